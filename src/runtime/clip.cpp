@@ -1,0 +1,156 @@
+#include "runtime/clip.hpp"
+
+#include <algorithm>
+
+#include "runtime/runtime.hpp"
+#include "runtime/text_field.hpp"
+
+namespace rt {
+namespace {
+void applyKeys(DisplayObject& object, const Placement& placement, int frame) {
+    const auto keyed = placement.keyedProps(frame);
+    if (!keyed) return;
+    if (keyed->x) object.setX(*keyed->x);
+    if (keyed->y) object.setY(*keyed->y);
+    if (keyed->scaleX) object.setScaleX(*keyed->scaleX);
+    if (keyed->scaleY) object.setScaleY(*keyed->scaleY);
+    if (keyed->rotation) object.setRotation(*keyed->rotation);
+    if (keyed->alpha) object.setAlpha(*keyed->alpha);
+}
+}  // namespace
+
+Clip::Clip(Runtime& runtime, const Symbol& symbol)
+    : DisplayObject(runtime), symbol_(&symbol), placed_(symbol.children.size()) {}
+
+std::shared_ptr<TextField> Clip::textField(std::string_view name) const {
+    return child<TextField>(name);
+}
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+    scripts_[frame] = std::move(script);
+}
+
+std::optional<int> Clip::resolve(std::string_view label) const {
+    auto frame = symbol_->labelFrame(label);
+    if (!frame) {
+        runtime().log("clip " + name() + " (" + symbol_->name + ") has no label \"" +
+                      std::string(label) + "\"");
+    }
+    return frame;
+}
+
+void Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame != current_) enterFrame(frame);
+}
+
+void Clip::gotoAndStop(std::string_view label) {
+    if (auto frame = resolve(label)) gotoAndStop(*frame);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame != current_) enterFrame(frame);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+    if (auto frame = resolve(label)) gotoAndPlay(*frame);
+}
+
+void Clip::enterFirstFrame() {
+    if (current_ == 0) enterFrame(1);
+}
+
+void Clip::enterFrame(int frame) {
+    // Keep this clip alive while its own scripts may remove it from the display list.
+    auto keepAlive = shared_from_this();
+    const std::uint64_t serial = ++frameSerial_;
+    current_ = frame;
+    if (!syncChildren(frame, serial)) return;
+    auto script = scripts_.find(frame);
+    if (script != scripts_.end()) {
+        auto run = script->second;  // the script may replace itself
+        run();
+    }
+}
+
+bool Clip::syncChildren(int frame, std::uint64_t serial) {
+    const auto& placements = symbol_->children;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (placements[i].onFrame(frame)) continue;
+        if (auto gone = placed_[i].lock()) removeChild(*gone);
+        placed_[i].reset();
+    }
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const Placement& placement = placements[i];
+        if (!placement.onFrame(frame)) continue;
+        if (auto staying = placed_[i].lock()) {
+            applyKeys(*staying, placement, frame);
+            continue;
+        }
+        DisplayPtr created = createPlaced(placement);
+        addChildAt(created, insertionIndex(i));
+        placed_[i] = created;
+        applyKeys(*created, placement, frame);
+        if (auto createdClip = std::dynamic_pointer_cast<Clip>(created)) {
+            createdClip->enterFirstFrame();
+            if (destroyed() || serial != frameSerial_) return false;
+        }
+    }
+    return true;
+}
+
+DisplayPtr Clip::createPlaced(const Placement& placement) {
+    DisplayPtr object;
+    if (placement.text) {
+        object = std::make_shared<TextField>(runtime(), placement.text->box, placement.text->value);
+    } else {
+        object = runtime().createClip(*placement.symbol);
+    }
+    object->setName(placement.name);
+    object->setPosition(placement.x, placement.y);
+    object->setScaleX(placement.scaleX);
+    object->setScaleY(placement.scaleY);
+    object->setRotation(placement.rotation);
+    object->setAlpha(placement.alpha);
+    object->setVisible(placement.visible);
+    // A clip class may already have turned touches off for all its instances.
+    object->setTakesTouches(object->takesTouches() && placement.touch);
+    object->setChildrenTakeTouches(object->childrenTakeTouches() && placement.childTouch);
+    return object;
+}
+
+int Clip::insertionIndex(std::size_t placementIndex) const {
+    // Right above the nearest lower placement that is on screen, else at the bottom.
+    for (std::size_t i = placementIndex; i-- > 0;) {
+        if (auto below = placed_[i].lock()) {
+            const int at = childIndex(*below);
+            if (at >= 0) return at + 1;
+        }
+    }
+    return 0;
+}
+
+void Clip::advanceFrame() {
+    auto keepAlive = shared_from_this();
+    std::vector<Handle<DisplayObject>> existing(children().begin(), children().end());
+    if (playing_ && totalFrames() > 1) {
+        enterFrame(current_ >= totalFrames() ? 1 : current_ + 1);
+    }
+    if (destroyed()) return;
+    for (const auto& handle : existing) {
+        auto c = handle.lock();
+        if (c && c->parent() == this) c->advanceFrame();
+        if (destroyed()) return;
+    }
+}
+
+void Clip::forEachOwnShape(const ShapeVisitor& visit) const {
+    for (const ArtShape& art : symbol_->art) {
+        if (current_ >= art.firstFrame && current_ <= art.lastFrame) visit(art.shape, nullptr);
+    }
+}
+
+}  // namespace rt

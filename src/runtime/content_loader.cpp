@@ -1,0 +1,370 @@
+#include "runtime/content_loader.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace rt {
+namespace {
+
+using nlohmann::json;
+
+struct Context {
+    const std::string& file;
+    const std::string& symbol;
+    [[noreturn]] void fail(const std::string& field, const std::string& why) const {
+        throw ContentError(file, symbol, field, why);
+    }
+};
+
+void allowOnly(const json& object, std::initializer_list<const char*> known, const Context& ctx,
+               const std::string& where) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
+            ctx.fail(where + key, "unknown field");
+        }
+    }
+}
+
+double number(const json& object, const char* key, double fallback, const Context& ctx,
+              const std::string& where) {
+    if (!object.contains(key)) return fallback;
+    const json& v = object.at(key);
+    if (!v.is_number()) ctx.fail(where + key, "must be a number");
+    return v.get<double>();
+}
+
+int integer(const json& object, const char* key, int fallback, const Context& ctx,
+            const std::string& where) {
+    if (!object.contains(key)) return fallback;
+    const json& v = object.at(key);
+    if (!v.is_number_integer()) ctx.fail(where + key, "must be an integer");
+    return v.get<int>();
+}
+
+bool boolean(const json& object, const char* key, bool fallback, const Context& ctx,
+             const std::string& where) {
+    if (!object.contains(key)) return fallback;
+    const json& v = object.at(key);
+    if (!v.is_boolean()) ctx.fail(where + key, "must be true or false");
+    return v.get<bool>();
+}
+
+std::string text(const json& object, const char* key, const Context& ctx, const std::string& where) {
+    const json& v = object.at(key);
+    if (!v.is_string()) ctx.fail(where + key, "must be a text");
+    return v.get<std::string>();
+}
+
+std::optional<Color> color(const json& object, const char* key, const Context& ctx,
+                           const std::string& where) {
+    if (!object.contains(key)) return std::nullopt;
+    const json& v = object.at(key);
+    auto parsed = v.is_string() ? parseColor(v.get<std::string>()) : std::nullopt;
+    if (!parsed) ctx.fail(where + key, "must be a colour #rrggbb or #rrggbbaa");
+    return parsed;
+}
+
+std::pair<int, int> frameRange(const json& object, int total, const Context& ctx,
+                               const std::string& where) {
+    if (!object.contains("frames")) return {1, total};
+    const json& v = object.at("frames");
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
+        ctx.fail(where + "frames", "must be [first, last]");
+    }
+    const int first = v[0].get<int>(), last = v[1].get<int>();
+    if (first < 1 || last < first || last > total) {
+        ctx.fail(where + "frames", "range [" + std::to_string(first) + ", " + std::to_string(last) +
+                                       "] is not within 1.." + std::to_string(total));
+    }
+    return {first, last};
+}
+
+TextAlign alignment(const json& object, const Context& ctx, const std::string& where) {
+    if (!object.contains("align")) return TextAlign::Left;
+    const std::string a = text(object, "align", ctx, where);
+    if (a == "left") return TextAlign::Left;
+    if (a == "center") return TextAlign::Center;
+    if (a == "right") return TextAlign::Right;
+    ctx.fail(where + "align", "must be left, center or right");
+}
+
+void textStyle(const json& object, Shape& s, const Context& ctx, const std::string& where) {
+    s.textSize = number(object, "size", 16, ctx, where);
+    if (s.textSize < 12) ctx.fail(where + "size", "text must be at least 12 units high");
+    s.h = number(object, "h", s.textSize * 1.3, ctx, where);
+    s.align = alignment(object, ctx, where);
+    s.bold = boolean(object, "bold", false, ctx, where);
+    s.fill = color(object, "fill", ctx, where);
+    if (!s.fill) s.fill = Color{255, 255, 255, 255};
+}
+
+std::vector<Point> points(const json& object, std::size_t minimum, const Context& ctx,
+                          const std::string& where) {
+    if (!object.contains("points")) ctx.fail(where + "points", "missing");
+    const json& v = object.at("points");
+    if (!v.is_array() || v.size() % 2 != 0 || v.size() < minimum * 2) {
+        ctx.fail(where + "points",
+                 "must be a flat list of at least " + std::to_string(minimum) + " x, y pairs");
+    }
+    std::vector<Point> out;
+    for (std::size_t i = 0; i < v.size(); i += 2) {
+        if (!v[i].is_number() || !v[i + 1].is_number()) ctx.fail(where + "points", "must be numbers");
+        out.push_back({v[i].get<double>(), v[i + 1].get<double>()});
+    }
+    return out;
+}
+
+ArtShape parseShape(const json& j, int total, const Context& ctx, const std::string& where) {
+    if (!j.is_object()) ctx.fail(where, "must be an object");
+    allowOnly(j, {"shape", "x", "y", "w", "h", "radius", "points", "fill", "stroke", "line", "text",
+                  "size", "align", "bold", "frames"},
+              ctx, where);
+    if (!j.contains("shape")) ctx.fail(where + "shape", "missing");
+    const std::string kind = text(j, "shape", ctx, where);
+    ArtShape art;
+    Shape& s = art.shape;
+    std::tie(art.firstFrame, art.lastFrame) = frameRange(j, total, ctx, where);
+    s.x = number(j, "x", 0, ctx, where);
+    s.y = number(j, "y", 0, ctx, where);
+    s.w = number(j, "w", 0, ctx, where);
+    s.h = number(j, "h", 0, ctx, where);
+    s.fill = color(j, "fill", ctx, where);
+    s.stroke = color(j, "stroke", ctx, where);
+    s.lineWidth = number(j, "line", 2, ctx, where);
+    if (kind == "rect" || kind == "ellipse") {
+        s.kind = kind == "rect" ? ShapeKind::Rect : ShapeKind::Ellipse;
+        if (s.w <= 0 || s.h <= 0) ctx.fail(where + "w", "a " + kind + " needs w and h above 0");
+        s.radius = number(j, "radius", 0, ctx, where);
+    } else if (kind == "poly") {
+        s.kind = ShapeKind::Poly;
+        s.points = points(j, 3, ctx, where);
+    } else if (kind == "line") {
+        s.kind = ShapeKind::Line;
+        s.points = points(j, 2, ctx, where);
+        if (s.fill) ctx.fail(where + "fill", "a line is never filled");
+        if (!s.stroke) ctx.fail(where + "stroke", "a line needs a stroke colour");
+    } else if (kind == "text") {
+        s.kind = ShapeKind::Text;
+        if (!j.contains("text")) ctx.fail(where + "text", "missing");
+        s.text = text(j, "text", ctx, where);
+        if (s.w <= 0) ctx.fail(where + "w", "a text needs w above 0");
+        textStyle(j, s, ctx, where);
+    } else {
+        ctx.fail(where + "shape", "unknown shape \"" + kind + "\"");
+    }
+    return art;
+}
+
+KeyProps parseKeyProps(const json& j, const Context& ctx, const std::string& where) {
+    KeyProps p;
+    auto opt = [&](const char* key, std::optional<double>& out) {
+        if (j.contains(key)) out = number(j, key, 0, ctx, where);
+    };
+    opt("x", p.x);
+    opt("y", p.y);
+    opt("scaleX", p.scaleX);
+    opt("scaleY", p.scaleY);
+    opt("rotation", p.rotation);
+    opt("alpha", p.alpha);
+    return p;
+}
+
+Placement parsePlacement(const json& j, int total, const Context& ctx, const std::string& where) {
+    if (!j.is_object()) ctx.fail(where, "must be an object");
+    allowOnly(j, {"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                  "visible", "touch", "childTouch", "keys", "text"},
+              ctx, where);
+    Placement p;
+    if (j.contains("name")) p.name = text(j, "name", ctx, where);
+    std::tie(p.firstFrame, p.lastFrame) = frameRange(j, total, ctx, where);
+    p.x = number(j, "x", 0, ctx, where);
+    p.y = number(j, "y", 0, ctx, where);
+    p.scaleX = number(j, "scaleX", 1, ctx, where);
+    p.scaleY = number(j, "scaleY", 1, ctx, where);
+    p.rotation = number(j, "rotation", 0, ctx, where);
+    p.alpha = number(j, "alpha", 1, ctx, where);
+    p.visible = boolean(j, "visible", true, ctx, where);
+    p.touch = boolean(j, "touch", true, ctx, where);
+    p.childTouch = boolean(j, "childTouch", true, ctx, where);
+    const bool hasSymbol = j.contains("symbol");
+    const bool hasText = j.contains("text");
+    if (hasSymbol == hasText) ctx.fail(where + "symbol", "give exactly one of symbol and text");
+    if (hasSymbol) {
+        p.symbolName = text(j, "symbol", ctx, where);
+    } else {
+        const json& t = j.at("text");
+        const std::string tw = where + "text.";
+        if (!t.is_object()) ctx.fail(where + "text", "must be an object");
+        allowOnly(t, {"w", "h", "size", "fill", "align", "bold", "value"}, ctx, tw);
+        TextSpec spec;
+        spec.box.kind = ShapeKind::Text;
+        spec.box.w = number(t, "w", 0, ctx, tw);
+        if (spec.box.w <= 0) ctx.fail(tw + "w", "a text field needs w above 0");
+        textStyle(t, spec.box, ctx, tw);
+        if (t.contains("value")) spec.value = text(t, "value", ctx, tw);
+        p.text = std::move(spec);
+    }
+    if (j.contains("keys")) {
+        const json& keys = j.at("keys");
+        if (!keys.is_array()) ctx.fail(where + "keys", "must be a list");
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const std::string kw = where + "keys[" + std::to_string(k) + "].";
+            const json& key = keys[k];
+            if (!key.is_object()) ctx.fail(kw, "must be an object");
+            allowOnly(key, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx, kw);
+            if (!key.contains("frame")) ctx.fail(kw + "frame", "missing");
+            Keyframe frame{integer(key, "frame", 1, ctx, kw), parseKeyProps(key, ctx, kw)};
+            if (frame.frame < p.firstFrame || frame.frame > p.lastFrame) {
+                ctx.fail(kw + "frame", "outside the child's frames");
+            }
+            if (!p.keys.empty() && frame.frame <= p.keys.back().frame) {
+                ctx.fail(kw + "frame", "keys must be in increasing frame order");
+            }
+            p.keys.push_back(frame);
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+ContentError::ContentError(std::string file, std::string symbol, std::string field,
+                           const std::string& why)
+    : std::runtime_error(file + ": symbol " + (symbol.empty() ? "-" : symbol) + ": " +
+                         (field.empty() ? "-" : field) + ": " + why),
+      file_(std::move(file)),
+      symbol_(std::move(symbol)),
+      field_(std::move(field)) {}
+
+void loadContentText(const std::string& source, const std::string& file, SymbolLibrary& library) {
+    const std::string none;
+    json doc;
+    try {
+        doc = json::parse(source);
+    } catch (const json::parse_error& e) {
+        throw ContentError(file, "", "", std::string("not valid JSON: ") + e.what());
+    }
+    const Context top{file, none};
+    if (!doc.is_object()) top.fail("", "must be an object with \"symbols\"");
+    allowOnly(doc, {"symbols"}, top, "");
+    if (!doc.contains("symbols") || !doc.at("symbols").is_object()) {
+        top.fail("symbols", "must be an object of symbols");
+    }
+    for (const auto& [name, body] : doc.at("symbols").items()) {
+        const Context ctx{file, name};
+        if (library.count(name)) {
+            ctx.fail("", "defined twice (also in " + library.at(name)->file + ")");
+        }
+        if (!body.is_object()) ctx.fail("", "must be an object");
+        allowOnly(body, {"frames", "labels", "art", "children"}, ctx, "");
+        auto symbol = std::make_unique<Symbol>();
+        symbol->name = name;
+        symbol->file = file;
+        symbol->frames = integer(body, "frames", 1, ctx, "");
+        if (symbol->frames < 1) ctx.fail("frames", "must be at least 1");
+        if (body.contains("labels")) {
+            const json& labels = body.at("labels");
+            if (!labels.is_object()) ctx.fail("labels", "must be an object of label: frame");
+            std::set<int> used;
+            for (const auto& [label, frame] : labels.items()) {
+                if (!frame.is_number_integer() || frame.get<int>() < 1 ||
+                    frame.get<int>() > symbol->frames) {
+                    ctx.fail("labels." + label, "must be a frame within 1.." + std::to_string(symbol->frames));
+                }
+                if (!used.insert(frame.get<int>()).second) {
+                    ctx.fail("labels." + label, "a frame carries one label only");
+                }
+                symbol->labels[label] = frame.get<int>();
+            }
+        }
+        if (body.contains("art")) {
+            const json& art = body.at("art");
+            if (!art.is_array()) ctx.fail("art", "must be a list of shapes");
+            for (std::size_t i = 0; i < art.size(); ++i) {
+                symbol->art.push_back(
+                    parseShape(art[i], symbol->frames, ctx, "art[" + std::to_string(i) + "]."));
+            }
+        }
+        if (body.contains("children")) {
+            const json& children = body.at("children");
+            if (!children.is_array()) ctx.fail("children", "must be a list of placements");
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                symbol->children.push_back(parsePlacement(children[i], symbol->frames, ctx,
+                                                          "children[" + std::to_string(i) + "]."));
+            }
+            // Instance names are unique among the children that share a frame.
+            for (std::size_t a = 0; a < symbol->children.size(); ++a) {
+                for (std::size_t b = a + 1; b < symbol->children.size(); ++b) {
+                    const Placement& pa = symbol->children[a];
+                    const Placement& pb = symbol->children[b];
+                    if (pa.name.empty() || pa.name != pb.name) continue;
+                    if (pa.firstFrame <= pb.lastFrame && pb.firstFrame <= pa.lastFrame) {
+                        ctx.fail("children[" + std::to_string(b) + "].name",
+                                 "\"" + pa.name + "\" is already on one of these frames");
+                    }
+                }
+            }
+        }
+        library.emplace(name, std::move(symbol));
+    }
+}
+
+void linkContent(SymbolLibrary& library) {
+    for (auto& [name, symbol] : library) {
+        for (std::size_t i = 0; i < symbol->children.size(); ++i) {
+            Placement& child = symbol->children[i];
+            if (child.text) continue;
+            auto it = library.find(child.symbolName);
+            if (it == library.end()) {
+                throw ContentError(symbol->file, name, "children[" + std::to_string(i) + "].symbol",
+                                   "no symbol named \"" + child.symbolName + "\"");
+            }
+            child.symbol = it->second.get();
+        }
+    }
+    // A symbol that contains itself would build forever.
+    std::map<const Symbol*, int> state;
+    std::function<void(const Symbol*)> visit = [&](const Symbol* s) {
+        state[s] = 1;
+        for (std::size_t i = 0; i < s->children.size(); ++i) {
+            const Symbol* c = s->children[i].symbol;
+            if (!c) continue;
+            if (state[c] == 1) {
+                throw ContentError(s->file, s->name, "children[" + std::to_string(i) + "].symbol",
+                                   "\"" + c->name + "\" contains itself");
+            }
+            if (state[c] == 0) visit(c);
+        }
+        state[s] = 2;
+    };
+    for (const auto& [name, symbol] : library) {
+        if (state[symbol.get()] == 0) visit(symbol.get());
+    }
+}
+
+SymbolLibrary loadContentFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (ec) throw ContentError(folder.string(), "", "", "cannot read the folder: " + ec.message());
+    if (files.empty()) throw ContentError(folder.string(), "", "", "no content files (*.json)");
+    std::sort(files.begin(), files.end());
+    SymbolLibrary library;
+    for (const auto& path : files) {
+        std::ifstream in(path);
+        if (!in) throw ContentError(path.string(), "", "", "cannot be opened");
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        loadContentText(buffer.str(), path.string(), library);
+    }
+    linkContent(library);
+    return library;
+}
+
+}  // namespace rt

@@ -1,0 +1,210 @@
+#include "runtime/display_object.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/runtime.hpp"
+
+namespace rt {
+
+double normaliseRotation(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180.0) r -= 360.0;
+    if (r <= -180.0) r += 360.0;
+    // Keep 180 rather than -180 for a half turn, as the runtime reports it.
+    if (std::abs(r + 180.0) < 1e-9) r = 180.0;
+    return r;
+}
+
+void DisplayObject::setRotation(double degrees) { rotation_ = normaliseRotation(degrees); }
+
+void DisplayObject::addTouchListener(TouchKind kind, std::string key, TouchListener listener) {
+    if (hasTouchListener(kind, key)) return;
+    listeners_.push_back({kind, std::move(key), std::move(listener)});
+}
+
+void DisplayObject::removeTouchListener(TouchKind kind, std::string_view key) {
+    std::erase_if(listeners_, [&](const KeyedListener& l) { return l.kind == kind && l.key == key; });
+}
+
+bool DisplayObject::hasTouchListener(TouchKind kind, std::string_view key) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const KeyedListener& l) { return l.kind == kind && l.key == key; });
+}
+
+bool DisplayObject::hasAnyTouchListener() const { return !listeners_.empty(); }
+
+void DisplayObject::dispatchTouch(const TouchEvent& event) {
+    // Listeners may add or remove listeners while running: work on a copy.
+    std::vector<TouchListener> toRun;
+    for (const KeyedListener& l : listeners_) {
+        if (l.kind == event.kind) toRun.push_back(l.listener);
+    }
+    TouchEvent local = event;
+    local.currentTarget = shared_from_this();
+    for (const TouchListener& listener : toRun) {
+        if (destroyed_) return;
+        listener(local);
+    }
+}
+
+DisplayPtr DisplayObject::childByName(std::string_view childName) const {
+    for (const DisplayPtr& c : children_) {
+        if (c->name_ == childName) return c;
+    }
+    return nullptr;
+}
+
+DisplayPtr DisplayObject::findPath(std::string_view dotted) const {
+    DisplayPtr current;
+    const DisplayObject* at = this;
+    while (!dotted.empty()) {
+        const auto dot = dotted.find('.');
+        const std::string_view part = dotted.substr(0, dot);
+        current = at->childByName(part);
+        if (!current) return nullptr;
+        at = current.get();
+        dotted = dot == std::string_view::npos ? std::string_view{} : dotted.substr(dot + 1);
+    }
+    return current;
+}
+
+int DisplayObject::childIndex(const DisplayObject& child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i].get() == &child) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void DisplayObject::setChildIndex(const DisplayObject& child, int newIndex) {
+    const int from = childIndex(child);
+    if (from < 0) return;
+    newIndex = std::clamp(newIndex, 0, numChildren() - 1);
+    DisplayPtr moving = children_[static_cast<std::size_t>(from)];
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + newIndex, std::move(moving));
+}
+
+void DisplayObject::raiseToTop() {
+    if (parent_) parent_->setChildIndex(*this, parent_->numChildren() - 1);
+}
+
+void DisplayObject::addChildAt(DisplayPtr child, int at) {
+    if (child->parent_) child->parent_->removeChild(*child);
+    at = std::clamp(at, 0, numChildren());
+    child->parent_ = this;
+    children_.insert(children_.begin() + at, std::move(child));
+}
+
+void DisplayObject::removeChild(const DisplayObject& child) {
+    const int at = childIndex(child);
+    if (at < 0) return;
+    DisplayPtr removed = children_[static_cast<std::size_t>(at)];
+    children_.erase(children_.begin() + at);
+    removed->parent_ = nullptr;
+    removed->destroyTree();
+}
+
+void DisplayObject::destroyTree() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    onDestroy();
+    for (const DisplayPtr& c : children_) c->destroyTree();
+}
+
+Matrix DisplayObject::localMatrix() const {
+    return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_);
+}
+
+Matrix DisplayObject::stageMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+void DisplayObject::collectShapesInStage(std::vector<std::pair<const Shape*, Matrix>>& out,
+                                         const Matrix& parentMatrix) const {
+    const Matrix m = parentMatrix * localMatrix();
+    forEachOwnShape([&](const Shape& s, const std::string*) { out.emplace_back(&s, m); });
+    for (const DisplayPtr& c : children_) {
+        if (c->visible_) c->collectShapesInStage(out, m);
+    }
+}
+
+Rect DisplayObject::stageBounds() const {
+    const Matrix parentMatrix = parent_ ? parent_->stageMatrix() : Matrix{};
+    std::vector<std::pair<const Shape*, Matrix>> shapes;
+    collectShapesInStage(shapes, parentMatrix);
+    Rect r;
+    for (const auto& [shape, m] : shapes) r.include(m.apply(shape->bounds()));
+    return r;
+}
+
+bool DisplayObject::overlapsBounds(const DisplayObject& other) const {
+    return stageBounds().intersects(other.stageBounds());
+}
+
+bool DisplayObject::containsStagePoint(Point stagePoint) const {
+    const Matrix parentMatrix = parent_ ? parent_->stageMatrix() : Matrix{};
+    std::vector<std::pair<const Shape*, Matrix>> shapes;
+    collectShapesInStage(shapes, parentMatrix);
+    for (const auto& [shape, m] : shapes) {
+        if (shape->contains(m.inverse().apply(stagePoint))) return true;
+    }
+    return false;
+}
+
+bool DisplayObject::ownArtContains(Point stagePoint) const {
+    const Point local = stageMatrix().inverse().apply(stagePoint);
+    bool hit = false;
+    forEachOwnShape([&](const Shape& s, const std::string*) { hit = hit || s.contains(local); });
+    return hit;
+}
+
+bool DisplayObject::overlapsShape(const DisplayObject& other) const {
+    if (!overlapsBounds(other)) return false;
+    // Sample the overlap of the two bounding boxes on a fine grid: exact enough for pieces
+    // lying on markers, and cheap for the few calls a puzzle makes.
+    const Rect a = stageBounds();
+    const Rect b = other.stageBounds();
+    const Rect both{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                    std::min(a.bottom, b.bottom)};
+    const int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; j <= steps; ++j) {
+            const Point p{both.left + both.width() * i / steps, both.top + both.height() * j / steps};
+            if (containsStagePoint(p) && other.containsStagePoint(p)) return true;
+        }
+    }
+    return false;
+}
+
+bool DisplayObject::onScreen() const {
+    const DisplayObject* at = this;
+    while (at) {
+        if (!at->visible_ || at->destroyed_) return false;
+        if (!at->parent_) break;
+        at = at->parent_;
+    }
+    const auto root = runtime().root();
+    return root && at == root.get();
+}
+
+int DisplayObject::var(std::string_view key, int fallback) const {
+    auto it = vars_.find(key);
+    return it == vars_.end() ? fallback : it->second;
+}
+
+void DisplayObject::collectDraw(DrawList& out, const Matrix& parentMatrix, double parentAlpha,
+                                bool parentGlow) const {
+    if (!visible_ || alpha_ <= 0) return;
+    const Matrix m = parentMatrix * localMatrix();
+    const double a = parentAlpha * alpha_;
+    const bool g = parentGlow || glow_;
+    forEachOwnShape([&](const Shape& s, const std::string* text) {
+        out.push_back(DrawCommand{&s, text, m, a, g});
+    });
+    for (const DisplayPtr& c : children_) c->collectDraw(out, m, a, g);
+}
+
+}  // namespace rt

@@ -1,0 +1,156 @@
+// A node of the display list: transform, visibility, touch switches, children and drawing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/draw_list.hpp"
+#include "runtime/geometry.hpp"
+#include "runtime/handle.hpp"
+
+namespace rt {
+
+class Runtime;
+class DisplayObject;
+
+enum class TouchKind { Press, Release, Tap };
+
+struct TouchEvent {
+    TouchKind kind = TouchKind::Press;
+    Point stagePoint;
+    std::shared_ptr<DisplayObject> target;         // topmost object that took the touch
+    std::shared_ptr<DisplayObject> currentTarget;  // object whose listener runs
+};
+
+using TouchListener = std::function<void(const TouchEvent&)>;
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    explicit DisplayObject(Runtime& runtime) : runtime_(&runtime) {}
+    virtual ~DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    Runtime& runtime() const { return *runtime_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    DisplayObject* parent() const { return parent_; }
+    bool destroyed() const { return destroyed_; }
+
+    // Display properties, in the parent's coordinates. Rotation is kept in -180..180 degrees.
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double rotation() const { return rotation_; }
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    void setPosition(double px, double py) { x_ = px, y_ = py; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setRotation(double degrees);
+    void setAlpha(double v) { alpha_ = v; }
+    void setVisible(bool v) { visible_ = v; }
+    bool glow() const { return glow_; }
+    void setGlow(bool on) { glow_ = on; }
+
+    // Touch switches and listeners. A listener is registered under a key; registering the same
+    // key again for the same kind replaces nothing and adds nothing.
+    bool takesTouches() const { return takesTouches_; }
+    void setTakesTouches(bool on) { takesTouches_ = on; }
+    bool childrenTakeTouches() const { return childrenTakeTouches_; }
+    void setChildrenTakeTouches(bool on) { childrenTakeTouches_ = on; }
+    bool buttonLook() const { return buttonLook_; }
+    void setButtonLook(bool on) { buttonLook_ = on; }
+    void addTouchListener(TouchKind kind, std::string key, TouchListener listener);
+    void removeTouchListener(TouchKind kind, std::string_view key);
+    bool hasTouchListener(TouchKind kind, std::string_view key) const;
+    bool hasAnyTouchListener() const;
+    void dispatchTouch(const TouchEvent& event);
+
+    // Children in depth order: index 0 is the bottom.
+    const std::vector<DisplayPtr>& children() const { return children_; }
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    DisplayPtr childByName(std::string_view name) const;
+    template <class T>
+    std::shared_ptr<T> child(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(childByName(name));
+    }
+    // Follows instance names joined by dots from this object ("pannals.content.md3").
+    DisplayPtr findPath(std::string_view dotted) const;
+    int childIndex(const DisplayObject& child) const;  // -1 when not a child
+    void setChildIndex(const DisplayObject& child, int index);
+    int index() const { return parent_ ? parent_->childIndex(*this) : -1; }
+    void raiseToTop();
+    void addChildAt(DisplayPtr child, int index);
+    void removeChild(const DisplayObject& child);
+
+    // Geometry in stage coordinates.
+    Matrix localMatrix() const;
+    Matrix stageMatrix() const;
+    Point localToStage(Point p) const { return stageMatrix().apply(p); }
+    Point stageToLocal(Point p) const { return stageMatrix().inverse().apply(p); }
+    Rect stageBounds() const;
+    bool overlapsBounds(const DisplayObject& other) const;
+    // Whether the drawn shapes of this object or its visible children contain the stage point.
+    bool containsStagePoint(Point stagePoint) const;
+    // The same for its own art only, without its children.
+    bool ownArtContains(Point stagePoint) const;
+    // Whether some drawn shape of this object overlaps some drawn shape of `other`.
+    bool overlapsShape(const DisplayObject& other) const;
+    // Visible itself, every ancestor visible, and attached to the stage's root.
+    bool onScreen() const;
+
+    // Small integer fields that game code keeps on an object.
+    std::map<std::string, int, std::less<>>& vars() { return vars_; }
+    int var(std::string_view key, int fallback = 0) const;
+
+    void collectDraw(DrawList& out, const Matrix& parentMatrix, double parentAlpha,
+                     bool parentGlow = false) const;
+
+    // Called once per content frame by the stage (clips play their timelines).
+    virtual void advanceFrame() {}
+
+protected:
+    using ShapeVisitor = std::function<void(const Shape&, const std::string* text)>;
+    virtual void forEachOwnShape(const ShapeVisitor& visit) const = 0;
+    virtual void onDestroy() {}
+
+    // Marks this object and everything in it destroyed; handles to them read empty from now on.
+    void destroyTree();
+    void collectShapesInStage(std::vector<std::pair<const Shape*, Matrix>>& out,
+                              const Matrix& parentMatrix) const;
+
+private:
+    Runtime* runtime_;
+    std::string name_;
+    DisplayObject* parent_ = nullptr;
+    std::vector<DisplayPtr> children_;
+    bool destroyed_ = false;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool glow_ = false;
+    bool takesTouches_ = true;
+    bool childrenTakeTouches_ = true;
+    bool buttonLook_ = false;
+    struct KeyedListener {
+        TouchKind kind;
+        std::string key;
+        TouchListener listener;
+    };
+    std::vector<KeyedListener> listeners_;
+    std::map<std::string, int, std::less<>> vars_;
+};
+
+// Rotation in degrees brought into -180..180.
+double normaliseRotation(double degrees);
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+#include "runtime/runtime.hpp"
+
+#include <stdexcept>
+
+namespace rt {
+
+Runtime::Runtime(SymbolLibrary library, ClassRegistry classes, LogSink log)
+    : library_(std::move(library)), classes_(std::move(classes)), log_(std::move(log)), stage_(*this) {}
+
+Runtime::~Runtime() {
+    // Clips hold references into the library and the clock: let them go first.
+    root_.reset();
+}
+
+void Runtime::start(std::string_view rootSymbol) {
+    const Symbol* symbol = this->symbol(rootSymbol);
+    if (!symbol) throw std::runtime_error("no root symbol named " + std::string(rootSymbol));
+    root_ = createClip(*symbol);
+    root_->setName("root");
+    root_->enterFirstFrame();
+}
+
+Clock::EventId Runtime::delay(double ms, std::function<void()> action) {
+    return clock_.schedule(clock_.now() + Clock::fromMs(ms), std::move(action));
+}
+
+void Runtime::advance(Clock::Ticks ticks) {
+    const Clock::Ticks until = clock_.now() + ticks;
+    while (true) {
+        const auto due = clock_.nextDue();
+        if (due && *due <= until && *due <= nextFrameAt_) {
+            clock_.runNext(until);
+            continue;
+        }
+        if (nextFrameAt_ > until) break;
+        clock_.moveTo(nextFrameAt_);
+        nextFrameAt_ += Clock::kTicksPerFrame;
+        runFrame();
+    }
+    clock_.moveTo(until);
+}
+
+void Runtime::runFrame() {
+    ++framesRun_;
+    if (root_) root_->advanceFrame();
+    tweens_.advanceFrame();
+}
+
+DrawList Runtime::drawList() const {
+    DrawList list;
+    if (root_) root_->collectDraw(list, Matrix{}, 1.0);
+    return list;
+}
+
+const Symbol* Runtime::symbol(std::string_view name) const {
+    auto it = library_.find(name);
+    return it == library_.end() ? nullptr : it->second.get();
+}
+
+ClipPtr Runtime::createClip(const Symbol& symbol) {
+    if (const ClipFactory* factory = classes_.find(symbol.name)) return (*factory)(*this, symbol);
+    return std::make_shared<Clip>(*this, symbol);
+}
+
+void Runtime::log(std::string_view line) const {
+    if (log_) log_(line);
+}
+
+}  // namespace rt

@@ -1,0 +1,67 @@
+// The runtime: content library, clip classes, the clock, tweens, the stage and the root clip.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/class_registry.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/clock.hpp"
+#include "runtime/draw_list.hpp"
+#include "runtime/stage.hpp"
+#include "runtime/symbol.hpp"
+#include "runtime/tween.hpp"
+
+namespace rt {
+
+class Runtime {
+public:
+    using LogSink = std::function<void(std::string_view)>;
+
+    Runtime(SymbolLibrary library, ClassRegistry classes, LogSink log = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Makes the root clip from its symbol and builds its frame 1.
+    void start(std::string_view rootSymbol);
+    ClipPtr root() const { return root_; }
+
+    Clock& clock() { return clock_; }
+    Tweens& tweens() { return tweens_; }
+    Stage& stage() { return stage_; }
+    const Stage& stage() const { return stage_; }
+
+    // A one-shot delay on the runtime's clock.
+    Clock::EventId delay(double ms, std::function<void()> action);
+
+    // Advances time: content frames at 60 per second, timers, delays and tweens, in time
+    // order. Events due at the same moment as a frame run before it.
+    void advance(Clock::Ticks ticks);
+    void advanceMs(double ms) { advance(Clock::fromMs(ms)); }
+    void advanceFrames(int frames) { advance(Clock::kTicksPerFrame * frames); }
+    std::int64_t framesRun() const { return framesRun_; }
+
+    DrawList drawList() const;
+
+    const Symbol* symbol(std::string_view name) const;
+    ClipPtr createClip(const Symbol& symbol);
+    void log(std::string_view line) const;
+
+private:
+    void runFrame();
+
+    SymbolLibrary library_;
+    ClassRegistry classes_;
+    LogSink log_;
+    Clock clock_;
+    Tweens tweens_;
+    Stage stage_;
+    ClipPtr root_;
+    Clock::Ticks nextFrameAt_ = Clock::kTicksPerFrame;
+    std::int64_t framesRun_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,114 @@
+#include "runtime/stage.hpp"
+
+#include <algorithm>
+
+#include "runtime/runtime.hpp"
+
+namespace rt {
+namespace {
+
+// Deepest object under the point whose switches let it take the touch. Objects that do not
+// take touches let them through to what lies beneath.
+DisplayPtr pick(const DisplayPtr& object, Point p) {
+    if (!object->visible()) return nullptr;
+    const auto& children = object->children();
+    if (object->childrenTakeTouches()) {
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (auto hit = pick(*it, p)) return hit;
+        }
+    }
+    if (!object->takesTouches()) return nullptr;
+    // With children taking touches, only its own art counts: the children had their chance.
+    const bool hit = object->childrenTakeTouches() ? object->ownArtContains(p)
+                                                   : object->containsStagePoint(p);
+    return hit ? object : nullptr;
+}
+
+}  // namespace
+
+DisplayPtr Stage::hitTest(Point p) const {
+    if (inputLocked_) return nullptr;
+    auto root = runtime_.root();
+    if (!root) return nullptr;
+    return pick(root, p);
+}
+
+bool Stage::buttonLookAt(Point p) const {
+    for (DisplayObject* at = hitTest(p).get(); at; at = at->parent()) {
+        if (at->buttonLook()) return true;
+    }
+    return false;
+}
+
+void Stage::dispatch(TouchKind kind, const DisplayPtr& target, Point p) {
+    if (!target) return;
+    // The chain is fixed when the touch happens; objects destroyed on the way are skipped.
+    std::vector<Handle<DisplayObject>> chain;
+    for (DisplayObject* at = target.get(); at; at = at->parent()) {
+        chain.emplace_back(at->shared_from_this());
+    }
+    TouchEvent event{kind, p, target, nullptr};
+    for (const auto& handle : chain) {
+        if (auto object = handle.lock()) object->dispatchTouch(event);
+    }
+}
+
+void Stage::press(Point p) {
+    if (down_) return;
+    down_ = true;
+    pointer_ = p;
+    followPointer();
+    auto target = hitTest(p);
+    pressTarget_ = target;
+    dispatch(TouchKind::Press, target, p);
+}
+
+void Stage::move(Point p) {
+    pointer_ = p;
+    followPointer();
+}
+
+void Stage::release(Point p) {
+    if (!down_) return;
+    down_ = false;
+    pointer_ = p;
+    followPointer();
+    auto target = hitTest(p);
+    dispatch(TouchKind::Release, target, p);
+    const auto listeners = releaseListeners_;
+    for (const auto& l : listeners) {
+        if (hasReleaseListener(l.key)) l.listener(p);
+    }
+    auto pressed = pressTarget_.lock();
+    pressTarget_.reset();
+    if (target && pressed == target) dispatch(TouchKind::Tap, target, p);
+}
+
+void Stage::addReleaseListener(std::string key, std::function<void(Point)> listener) {
+    if (hasReleaseListener(key)) return;
+    releaseListeners_.push_back({std::move(key), std::move(listener)});
+}
+
+void Stage::removeReleaseListener(std::string_view key) {
+    std::erase_if(releaseListeners_, [&](const ReleaseListener& l) { return l.key == key; });
+}
+
+bool Stage::hasReleaseListener(std::string_view key) const {
+    return std::any_of(releaseListeners_.begin(), releaseListeners_.end(),
+                       [&](const ReleaseListener& l) { return l.key == key; });
+}
+
+void Stage::startDrag(const DisplayPtr& object) {
+    dragged_ = object;
+    followPointer();
+}
+
+void Stage::followPointer() {
+    auto object = dragged_.lock();
+    if (!object) return;
+    const Point local =
+        object->parent() ? object->parent()->stageToLocal(pointer_) : pointer_;
+    object->setPosition(local.x, local.y);
+}
+
+}  // namespace rt

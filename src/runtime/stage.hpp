@@ -1,0 +1,71 @@
+// The stage: the single touch point, touch dispatch with bubbling, the input switch,
+// the stage release handlers, dragging and the pointer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/display_object.hpp"
+
+namespace rt {
+
+class Runtime;
+
+class Stage {
+public:
+    static constexpr double kWidth = 800;
+    static constexpr double kHeight = 500;
+
+    explicit Stage(Runtime& runtime) : runtime_(runtime) {}
+
+    // The one touch point. A press while it is down is ignored, as is a release while it is up.
+    void press(Point p);
+    void move(Point p);
+    void release(Point p);
+    bool touchDown() const { return down_; }
+    Point pointer() const { return pointer_; }
+
+    // The input switch: while locked, nothing in the root clip takes touches. One switch: the
+    // last call wins.
+    void setInputLocked(bool locked) { inputLocked_ = locked; }
+    bool inputLocked() const { return inputLocked_; }
+
+    // Handlers that see every release, wherever it happens.
+    void addReleaseListener(std::string key, std::function<void(Point)> listener);
+    void removeReleaseListener(std::string_view key);
+    bool hasReleaseListener(std::string_view key) const;
+
+    // Dragging keeps the object's registration point under the pointer.
+    void startDrag(const DisplayPtr& object);
+    void stopDrag() { dragged_.reset(); }
+    DisplayPtr dragged() const { return dragged_.lock(); }
+
+    void setPointerVisible(bool visible) { pointerVisible_ = visible; }
+    bool pointerVisible() const { return pointerVisible_; }
+
+    // The topmost visible object under the point that takes touches (none while locked).
+    DisplayPtr hitTest(Point p) const;
+    // Whether the object under the point shows the button look (hand cursor).
+    bool buttonLookAt(Point p) const;
+
+private:
+    void followPointer();
+    void dispatch(TouchKind kind, const DisplayPtr& target, Point p);
+
+    Runtime& runtime_;
+    bool down_ = false;
+    Point pointer_;
+    bool inputLocked_ = false;
+    bool pointerVisible_ = true;
+    Handle<DisplayObject> pressTarget_;
+    Handle<DisplayObject> dragged_;
+    struct ReleaseListener {
+        std::string key;
+        std::function<void(Point)> listener;
+    };
+    std::vector<ReleaseListener> releaseListeners_;
+};
+
+}  // namespace rt
