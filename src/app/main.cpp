@@ -1,0 +1,95 @@
+// escape-room: the game in a window, or headless under a scenario script.
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_paths.hpp"
+#include "app/headless/game_host.hpp"
+#include "app/headless/headless.hpp"
+#include "app/window/window_app.hpp"
+#include "build_settings.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: escape-room [options]\n"
+    "       escape-room --headless --script FILE [--store DIR] [--trace] [--log FILE]\n"
+    "\n"
+    "  --headless        run a scenario script without a window, in virtual time\n"
+    "  --script FILE     the scenario script to run (with --headless)\n"
+    "  --store DIR       keep the local store in DIR instead of the user's data folder\n"
+    "  --trace           print each script command as it runs\n"
+    "  --log FILE        also write the debug log to FILE\n"
+    "  --content DIR     load the content from DIR\n"
+    "  --assets DIR      load sounds from DIR\n"
+    "  --quit-after MS   leave the window on its own after MS milliseconds\n"
+    "  --help            show this help\n"
+    "  --version         show the version\n";
+
+int badOption(const std::string& why) {
+    std::cerr << "escape-room: " << why << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    bool headless = false;
+    bool trace = false;
+    std::optional<std::string> script, store, log, content, assets, quitAfter;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        auto value = [&](std::optional<std::string>& out) {
+            if (i + 1 >= args.size()) return false;
+            out = std::string(args[++i]);
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "escape-room " << build_settings::kVersion << "\n";
+            return 0;
+        } else if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--trace") {
+            trace = true;
+        } else if (arg == "--script") {
+            if (!value(script)) return badOption("--script needs a file");
+        } else if (arg == "--store") {
+            if (!value(store)) return badOption("--store needs a folder");
+        } else if (arg == "--log") {
+            if (!value(log)) return badOption("--log needs a file");
+        } else if (arg == "--content") {
+            if (!value(content)) return badOption("--content needs a folder");
+        } else if (arg == "--assets") {
+            if (!value(assets)) return badOption("--assets needs a folder");
+        } else if (arg == "--quit-after") {
+            if (!value(quitAfter) || quitAfter->find_first_not_of("0123456789") != std::string::npos ||
+                quitAfter->empty()) {
+                return badOption("--quit-after needs a number of milliseconds");
+            }
+        } else {
+            return badOption("unknown option " + std::string(arg));
+        }
+    }
+    app::AppPaths paths;
+    if (content) paths.content = *content;
+    if (assets) paths.assets = *assets;
+
+    if (headless) {
+        if (!script) return badOption("--headless needs --script FILE");
+        return headless::runHeadless(headless::HeadlessOptions{*script, store, trace, log},
+                                     headless::gameHostFactory(paths));
+    }
+    if (script || trace) return badOption("--script and --trace need --headless");
+    app::WindowOptions options;
+    options.paths = paths;
+    if (store) options.storeFolder = *store;
+    if (log) options.logFile = *log;
+    if (quitAfter) options.quitAfterMs = std::stoi(*quitAfter);
+    return app::runWindow(options);
+}

@@ -1,0 +1,31 @@
+#include "game/game.hpp"
+
+#include "game/shell/ads.hpp"
+#include "game/shell/shell_clips.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/content_loader.hpp"
+
+namespace game {
+
+Game::Game(platform::PlatformServices& services, const GamePaths& paths) : services_(services) {
+    rt::SymbolLibrary library = rt::loadContentFolder(paths.content);
+    // A new process starts with the game state store at its initial values.
+    MyVar::reset_fun();
+    registerMyVarFields(fields_);
+    services_.sound->registerSound("Button", paths.assets / "sounds" / "button.wav");
+    services_.sound->registerSound("numtext", paths.assets / "sounds" / "numtext.wav");
+
+    rt::ClassRegistry classes;
+    classes.add("Ads", [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
+        return std::make_shared<Ads>(runtime, symbol, services_, fields_);
+    });
+    registerShellClips(classes);
+    runtime_ = std::make_unique<rt::Runtime>(std::move(library), std::move(classes),
+                                             [this](std::string_view line) { services_.log->write(line); });
+}
+
+Game::~Game() = default;
+
+void Game::start() { runtime_->start("Ads"); }
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The game as the entry points see it: content, clip classes, the root clip and its fields.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "game/state/field_registry.hpp"
+#include "platform/services.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+
+struct GamePaths {
+    std::filesystem::path content;  // folder of the content files
+    std::filesystem::path assets;   // folder with sounds/ and fonts
+};
+
+class Game {
+public:
+    // Loads and validates the content (throws rt::ContentError naming file, symbol and field)
+    // and puts the game state store at its initial values.
+    Game(platform::PlatformServices& services, const GamePaths& paths);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Constructs the root clip: start-up, then its frame 1.
+    void start();
+    rt::Runtime& runtime() { return *runtime_; }
+    const FieldRegistry& fields() const { return fields_; }
+
+private:
+    platform::PlatformServices& services_;
+    FieldRegistry fields_;
+    std::unique_ptr<rt::Runtime> runtime_;
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+// The inventory bar: item clips in their slots, their resting look, their arming, the part
+// counters of the counted items, and the disarming at the end of the game.
+#include "game/rooms/scene_table.hpp"
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+std::string itemName(int id) { return "md" + std::to_string(id); }
+
+// The part counter shown on a counted item's icon.
+void showCounter(Ads& root, int id, int count) {
+    if (auto text = root.findPath("pannals.content." + itemName(id) + ".bb.txt.stext")) {
+        if (auto field = std::dynamic_pointer_cast<rt::TextField>(text)) field->setText(std::to_string(count));
+    }
+}
+
+}  // namespace
+
+void Ads::RemFun() {
+    auto content = findPath("pannals.content");
+    if (!content) return;
+    for (int id = 1; id <= total; ++id) {
+        if (auto item = content->child<rt::Clip>(itemName(id))) item->gotoAndStop(1);
+    }
+}
+
+void Ads::layOutBar() {
+    auto content = findPath("pannals.content");
+    if (!content) return;
+    for (std::size_t k = 0; k < array.size(); ++k) {
+        auto item = content->childByName(itemName(array[k]));
+        auto slot = content->childByName("nn" + std::to_string(k));
+        if (item && slot) item->setPosition(slot->x(), slot->y());
+    }
+}
+
+void Ads::inventrys() {
+    auto content = findPath("pannals.content");
+    if (!content) return;
+    for (int id = 1; id <= total; ++id) {
+        if (auto item = content->childByName(itemName(id))) {
+            item->vars()["id"] = id;
+            item->setButtonLook(true);
+        }
+    }
+}
+
+void Ads::PtextFun() { showCounter(*this, 17, MyVar::PieceCount); }
+void Ads::StextFun() { showCounter(*this, 46, MyVar::StickCount); }
+void Ads::LtextFun() { showCounter(*this, 60, MyVar::LadderRopeCount); }
+
+void Ads::ResumeTextFun() {
+    PtextFun();
+    StextFun();
+    LtextFun();
+    EnabledFunc();
+}
+
+void Ads::allremovedfuns() {
+    if (gid) gid->stop();
+    for (std::string_view name : kNavigationButtons) {
+        if (auto button = childByName(name)) {
+            button->removeTouchListener(rt::TouchKind::Press, std::string(name) + "Fun");
+        }
+    }
+    if (auto pause = childByName("mute_btn")) pause->removeTouchListener(rt::TouchKind::Press, "mutefun");
+    if (auto content = findPath("pannals.content")) {
+        for (int id = 1; id <= total; ++id) {
+            if (auto item = content->childByName(itemName(id))) {
+                item->setButtonLook(false);
+                item->removeTouchListener(rt::TouchKind::Press, "pannalscontentclicks");
+            }
+        }
+    }
+    runtime().stage().removeReleaseListener("hitfunscheck");
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// The one-time entry into play, run by the first scene frame shown after Next or Continue.
+#include "game/rooms/scene_table.hpp"
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+
+void Ads::coomonfunscalls() {
+    if (once) return;
+    if (auto notice = childByName("popUp")) notice->setVisible(false);
+    isConnectionOn();
+    if (auto menu = childByName("mute_bg")) menu->setVisible(false);
+    if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+    once = true;
+    startClockTimer();
+    onButtonPress("Right_btn", "Right_btnFun", &Ads::Right_btnFun);
+    onButtonPress("Left_btn", "Left_btnFun", &Ads::Left_btnFun);
+    onButtonPress("Up_btn", "Up_btnFun", &Ads::Up_btnFun);
+    onButtonPress("mute_btn", "mutefun", &Ads::mutefun);
+    MyVar::HitClip = false;
+    DragClip = false;
+    if (MyVar::TopCount == 0) BtnVisible_Fun();
+    if (!array.empty()) layOutBar();
+    showSmartBanner();
+    ResumeTextFun();
+    if (MyVar::KeyHitArr.is(4)) {
+        allremovedfuns();
+        gotoAndStop("finalpages");
+        return;
+    }
+    inventrys();
+}
+
+}  // namespace game

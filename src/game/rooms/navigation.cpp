@@ -1,0 +1,151 @@
+// Travel along the scene chain, the navigation buttons, and opening and closing close-up views.
+#include "game/rooms/scene_table.hpp"
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+// The opening handler of the views of scene N is bgN_fun.
+std::string openingHandlerName(int sceneNumber) { return "bg" + std::to_string(sceneNumber) + "_fun"; }
+
+}  // namespace
+
+void Ads::Right_btnFun() {
+    playSound("Button");
+    MyVar::TopCount = 0;
+    RemFun();
+    const SceneInfo* scene = sceneByLabel(currentLabel());
+    if (scene && scene->number < static_cast<int>(kScenes.size())) {
+        gotoAndStop(kScenes[static_cast<std::size_t>(scene->number)].label);
+    }
+}
+
+void Ads::Left_btnFun() {
+    playSound("Button");
+    MyVar::TopCount = 0;
+    RemFun();
+    const SceneInfo* scene = sceneByLabel(currentLabel());
+    if (scene && scene->number > 1) {
+        gotoAndStop(kScenes[static_cast<std::size_t>(scene->number - 2)].label);
+    }
+}
+
+void Ads::Up_btnFun() {
+    playSound("Button");
+    MyVar::TopCount = 0;
+    RemFun();
+}
+
+void Ads::showNavigationButton(std::string_view name, void (Ads::*handler)()) {
+    if (auto button = childByName(name)) {
+        button->setVisible(true);
+        onButtonPress(name, std::string(name) + "Fun", handler);
+    }
+}
+
+void Ads::BtnVisible_Fun() {
+    for (std::string_view name : kNavigationButtons) {
+        if (auto button = childByName(name)) button->setVisible(false);
+    }
+    const SceneInfo* scene = sceneByLabel(currentLabel());
+    if (!scene) return;
+    if (!MyVar::downPressed) {
+        if (scene->number != static_cast<int>(kScenes.size())) {
+            showNavigationButton("Right_btn", &Ads::Right_btnFun);
+        }
+        if (scene->number != 1) showNavigationButton("Left_btn", &Ads::Left_btnFun);
+    } else {
+        showNavigationButton("Down_btn", &Ads::Down_btnFun);
+    }
+}
+
+void Ads::armViews(int sceneNumber) {
+    const SceneInfo& scene = kScenes[static_cast<std::size_t>(sceneNumber - 1)];
+    auto sceneClipNow = clip(scene.clip);
+    if (!sceneClipNow) return;
+    for (int k = scene.firstView; k <= scene.lastView; ++k) {
+        auto view = sceneClipNow->clip("mv" + std::to_string(k));
+        if (!view || view->currentFrame() != 1 || MyVar::FrmArr.is(k)) continue;
+        if (k == 6 && !MyVar::LadderHitArr.is(1)) continue;
+        view->vars()["ind"] = view->index();
+        view->vars()["cont"] = k;
+        view->setButtonLook(true);
+        view->addTouchListener(rt::TouchKind::Tap, openingHandlerName(sceneNumber),
+                               [this](const rt::TouchEvent& e) {
+                                   openView(std::static_pointer_cast<rt::Clip>(e.currentTarget));
+                               });
+    }
+}
+
+void Ads::openView(const std::shared_ptr<rt::Clip>& view) {
+    MClip = view;
+    // The view's own opening handler stops; its close-up content still takes touches.
+    if (const SceneInfo* scene = sceneByLabel(currentLabel())) {
+        view->removeTouchListener(rt::TouchKind::Tap, openingHandlerName(scene->number));
+    }
+    view->setButtonLook(false);
+    view->raiseToTop();
+    if (view->currentFrame() != 1) return;
+    MyVar::cframe = currentFrame();
+    MyVar::downPressed = true;
+    MyVar::TopCount = view->var("cont");
+    BlackTweenFun1();
+}
+
+void Ads::BlackTweenFun1() {
+    if (auto view = MClip.lock()) view->gotoAndStop(2);
+    BtnVisible_Fun();
+}
+
+void Ads::BlackTweenFun() { gotoAndStop(MyVar::cframe); }
+
+void Ads::Down_btnFun() {
+    playSound("Button");
+    RemFun();
+    MyVar::downPressed = false;
+    MyVar::TopCount = 0;
+    BtnVisible_Fun();
+    auto view = MClip.lock();
+    if (view) view->gotoAndStop(1);
+    const SceneInfo* scene = sceneByLabel(currentLabel());
+    if (!scene) return;
+    if (view && view->parent()) view->parent()->setChildIndex(*view, view->var("ind"));
+    armViews(scene->number);
+    BlackTweenFun();
+}
+
+void Ads::sceneFrame(int frame) {
+    stop();
+    if (frame == kFirstSceneFrame) {
+        if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+        runtime().stage().setPointerVisible(true);
+        DragClip = false;
+        coomonfunscalls();
+        if (currentFrame() != frame) return;
+    }
+    BtnVisible_Fun();
+    const SceneInfo& scene = *sceneAtFrame(frame);
+    if (MyVar::downPressed && MyVar::TopCount >= 1) {
+        if (auto sceneClipNow = clip(scene.clip)) {
+            if (auto view = sceneClipNow->clip("mv" + std::to_string(MyVar::TopCount))) {
+                MClip = view;
+                view->vars()["ind"] = view->index();
+                view->gotoAndStop(2);
+                view->raiseToTop();
+            }
+        }
+    } else if (!MyVar::downPressed) {
+        MyVar::TopCount = 0;
+    }
+    MyVar::lastFrame = frame;
+    store_->set("lastFrame", MyVar::lastFrame);
+    if (frame != kFirstSceneFrame) {
+        coomonfunscalls();
+        if (currentFrame() != frame) return;
+    }
+    armViews(scene.number);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// The seven scenes in their row: root frame, label, scene clip and the close-up views it holds.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+struct SceneInfo {
+    int number;              // 1..7
+    int rootFrame;           // 4..10
+    std::string_view label;  // "main", "f1".."f6"
+    std::string_view clip;   // instance name of the scene clip on the root
+    int firstView;           // views mv<firstView>..mv<lastView>
+    int lastView;
+};
+
+inline constexpr std::array<SceneInfo, 7> kScenes = {{
+    {1, 4, "main", "Clip1", 1, 6},
+    {2, 5, "f1", "Clip2", 7, 15},
+    {3, 6, "f2", "Clip3", 16, 21},
+    {4, 7, "f3", "Clip4", 22, 27},
+    {5, 8, "f4", "Clip5", 28, 35},
+    {6, 9, "f5", "Clip6", 36, 42},
+    {7, 10, "f6", "Clip7", 43, 47},
+}};
+
+// The navigation buttons of the root clip; each runs <name>Fun on press.
+inline constexpr std::array<std::string_view, 4> kNavigationButtons = {"Right_btn", "Left_btn",
+                                                                       "Up_btn", "Down_btn"};
+
+inline constexpr int kFirstSceneFrame = 4;
+inline constexpr int kLastSceneFrame = 10;
+inline constexpr int kEndFrame = 11;
+inline constexpr int kViewCount = 47;
+
+inline const SceneInfo* sceneAtFrame(int rootFrame) {
+    for (const SceneInfo& s : kScenes) {
+        if (s.rootFrame == rootFrame) return &s;
+    }
+    return nullptr;
+}
+
+inline const SceneInfo* sceneByLabel(std::string_view label) {
+    for (const SceneInfo& s : kScenes) {
+        if (s.label == label) return &s;
+    }
+    return nullptr;
+}
+
+inline const SceneInfo* sceneOfView(int view) {
+    for (const SceneInfo& s : kScenes) {
+        if (view >= s.firstView && view <= s.lastView) return &s;
+    }
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+// Banner and interstitial ads and the interstitial countdown.
+#include "build_settings.hpp"
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+
+namespace game {
+namespace {
+constexpr double kCountdownSeconds = 420;
+}
+
+void Ads::adLog(std::string_view message) {
+    services_.log->write("[AdMobExample] " + std::string(message));
+}
+
+void Ads::AdMobExample() {
+    platform::AdService& ads = *services_.ads;
+    if (!ads.isSupported()) {
+        adLog("AdMob is not supported on this platform.");
+        return;
+    }
+    adLog("AdMob supported on this platform.");
+    adLog("initializing AdMob...");
+    ads.initialize(build_settings::kBannerAdUnit);
+    adLog("AdMob v" + ads.version() + " Initialized!");
+}
+
+void Ads::showSmartBanner() {
+    if (!services_.ads->isSupported()) return;
+    adLog("->display smart banner.");
+    services_.ads->showSmartBanner(platform::BannerHorizontal::Left, platform::BannerVertical::Bottom);
+    adLog("Requested show smart banner.");
+}
+
+void Ads::destroyAd() {
+    if (!services_.ads->isSupported()) return;
+    adLog("Destroying ad.");
+    services_.ads->destroyBanner();
+    adLog("->ad destroyed");
+}
+
+void Ads::preloadInterstitialAd() {
+    if (!services_.ads->isSupported()) return;
+    adLog("Preoading interstitial..");
+    if (!services_.ads->loadInterstitial(build_settings::kInterstitialAdUnit, false)) {
+        adLog("Can't load right now- did you wait for the old interstitial to finish?");
+        return;
+    }
+    adLog("Waiting for interstitial to preload.");
+}
+
+void Ads::showPendingInterstitial() {
+    if (!services_.ads->isSupported()) return;
+    if (!services_.ads->isInterstitialReady()) {
+        adLog("The interstitial is not yet preloaded!");
+        return;
+    }
+    adLog("Showing preloaded interstitial.");
+    services_.ads->showPendingInterstitial();
+}
+
+void Ads::initAds() {
+    if (gameStatus) {
+        tInt.reset();
+        return;
+    }
+    timeCnt = kCountdownSeconds;
+    startCountdownTimer();
+}
+
+void Ads::timerFun() {
+    auto countdown = clip("nMc");
+    const bool countdownShowing = countdown && countdown->currentLabel() == "adv";
+    if (timedeactive || !gametimeStart || gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
+        countdownShowing || gameStatus) {
+        return;
+    }
+    timeCnt -= 1;
+    if (timeCnt <= 0) {
+        timeCnt = kCountdownSeconds;
+        if (countdown) countdown->gotoAndStop("adv");
+        startCountdownTimer();
+    }
+}
+
+void Ads::showInterstitialAd() {
+    adLog("Loading interstitial..");
+    if (!services_.ads->loadInterstitial(build_settings::kInterstitialAdUnit, true)) {
+        adLog("Can't load right now- did you wait for the old interstitial to finish?");
+        return;
+    }
+    adLog("Waiting for interstitial to auto-show.");
+}
+
+void Ads::countdownAnimationEnded() {
+    showInterstitialAd();
+    startCountdownTimer();
+    if (auto countdown = clip("nMc")) countdown->gotoAndStop("ends");
+}
+
+}  // namespace game

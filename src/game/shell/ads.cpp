@@ -1,0 +1,53 @@
+#include "game/shell/ads.hpp"
+
+#include "game/rooms/scene_table.hpp"
+#include "game/state/save_record.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+
+Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
+         FieldRegistry& fields)
+    : rt::Clip(runtime, symbol),
+      services_(services),
+      fields_(fields),
+      store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log)) {
+    registerFrameScripts();
+    registerFields();
+    // The outside services, in this order: ads, push, rating, rewarded video.
+    AdMobExample();
+    pushSetUp();
+    ratingSetUp();
+    AdColonyExample();
+}
+
+Ads::~Ads() = default;
+
+std::shared_ptr<Ads> Ads::of(rt::Runtime& runtime) {
+    return std::dynamic_pointer_cast<Ads>(runtime.root());
+}
+
+void Ads::registerFrameScripts() {
+    addFrameScript(1, [this] { frame1Loader(); });
+    addFrameScript(2, [this] { frame2Menu(); });
+    addFrameScript(3, [this] { frame3Instructions(); });
+    for (int frame = 4; frame <= 10; ++frame) {
+        addFrameScript(frame, [this, frame] { sceneFrame(frame); });
+    }
+    addFrameScript(11, [this] { frame11End(); });
+}
+
+void Ads::onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)()) {
+    if (auto button = childByName(instance)) {
+        button->setButtonLook(true);
+        button->addTouchListener(rt::TouchKind::Press, std::move(key),
+                                 [this, handler](const rt::TouchEvent&) { (this->*handler)(); });
+    }
+}
+
+std::shared_ptr<rt::Clip> Ads::sceneClip() const {
+    const SceneInfo* scene = sceneAtFrame(currentFrame());
+    return scene ? clip(scene->clip) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+// The root clip: the application, its eleven screens and every handler more than one clip uses.
+// Its member functions live in the folder of the subsystem they belong to.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/state/field_registry.hpp"
+#include "platform/services.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/clock.hpp"
+#include "runtime/text_field.hpp"
+
+namespace game {
+
+class Ads : public rt::Clip {
+public:
+    Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
+        FieldRegistry& fields);
+    ~Ads() override;
+
+    // The root clip of a runtime whose root is an Ads (scene clips reach it this way).
+    static std::shared_ptr<Ads> of(rt::Runtime& runtime);
+
+    // --- screens and transitions (shell/screens.cpp)
+    void playNow1();
+    void loadbtn_fun();
+    void nxtpage();
+    void playNow();
+    void resetvaribl();
+
+    // --- input lock and lifecycle (shell/lifecycle.cpp)
+    void DisabledFunc();
+    void EnabledFunc();
+    void isConnectionOn();
+    void onNetwork_ChangeHandler();
+    void handleActivate();
+    void handleDeactivate();
+    void onResume();
+    void handleKeys(int keyCode);
+    void onQuitRequest();
+
+    // --- clock, sound and pause (shell/clock_sound_pause.cpp)
+    void gametimer();
+    void playSound(std::string_view name);
+    void mutefun();
+    void MutePauseFun();
+    void BgonFun();
+    void startClockTimer();
+    void startCountdownTimer();
+
+    // --- rooms (rooms/navigation.cpp, rooms/entry_into_play.cpp)
+    void Right_btnFun();
+    void Left_btnFun();
+    void Up_btnFun();
+    void Down_btnFun();
+    void BtnVisible_Fun();
+    void Bg1_Fun() { armViews(1); }
+    void Bg2_Fun() { armViews(2); }
+    void Bg3_Fun() { armViews(3); }
+    void Bg4_Fun() { armViews(4); }
+    void Bg5_Fun() { armViews(5); }
+    void Bg6_Fun() { armViews(6); }
+    void Bg7_Fun() { armViews(7); }
+    void BlackTweenFun1();
+    void BlackTweenFun();
+    void coomonfunscalls();
+
+    // --- inventory (inventory/inventory_bar.cpp)
+    void RemFun();
+    void layOutBar();
+    void inventrys();
+    void ResumeTextFun();
+    void PtextFun();
+    void StextFun();
+    void LtextFun();
+    void allremovedfuns();
+
+    // --- save record (state/save_and_continue.cpp)
+    void saveFun();
+    void loadFun();
+
+    // --- outside services (services/advertising.cpp)
+    void AdMobExample();
+    void showSmartBanner();
+    void destroyAd();
+    void initAds();
+    void timerFun();
+    void preloadInterstitialAd();
+    void showPendingInterstitial();
+    void showInterstitialAd();
+    void countdownAnimationEnded();
+    void AdColonyExample();
+    void requestRewardedVideo();
+    void pushSetUp();
+    void ratingSetUp();
+    void rateAction();
+    void adLog(std::string_view message);
+
+    platform::PlatformServices& services() { return services_; }
+    platform::KeyValueStore& store() { return *store_; }
+
+    // --- fields of the root clip (names as the game's handlers use them)
+    bool gametimeStart = false;
+    bool gameStatus = false;
+    bool once = false;
+    bool gametimePause = false;
+    bool timedeactive = false;
+    double timeCnt = 0;
+    bool timerbool = false;
+    int timerunss = 0;
+    std::string min = "0";
+    std::string sec = "0";
+    int score = 0;
+    std::vector<int> array;
+    int total = 66;
+    bool ef_mut = false;
+    bool hasWifi = false;
+    bool hasMobile = false;
+    bool adStatus = false;
+    bool DragClip = false;
+    bool coomonboo = false;
+    bool abcdefgh = false;
+    int ans = 0;
+    // Fields only the save record carries.
+    std::vector<std::string> clueArr{""};
+    nlohmann::ordered_json backArray = nlohmann::ordered_json::array();
+    int ksk = 0;
+    int objectTaken = 0;
+    std::string pFrame;
+    int gesec = 0;
+    nlohmann::ordered_json puzzlearry = nlohmann::ordered_json::array();
+    nlohmann::ordered_json arr = nlohmann::ordered_json::array();
+    nlohmann::ordered_json dummyarry = nlohmann::ordered_json::array();
+    int sub = 0;
+    int mm = 0;
+    // Handles: timers and clips held by the root clip; never saved.
+    std::unique_ptr<rt::Timer> gid;   // the clock's one-second timer
+    std::unique_ptr<rt::Timer> tInt;  // the interstitial countdown's one-second timer
+    rt::Handle<rt::Clip> MClip;       // the close-up view opened last
+    rt::Handle<rt::DisplayObject> dummymovieclip;
+    rt::Handle<rt::DisplayObject> anothermov;
+
+private:
+    void registerFrameScripts();
+    void registerFields();
+    void frame1Loader();
+    void frame2Menu();
+    void frame3Instructions();
+    void sceneFrame(int frame);
+    void frame11End();
+    void armViews(int scene);
+    void openView(const std::shared_ptr<rt::Clip>& view);
+    void onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)());
+    void showNavigationButton(std::string_view name, void (Ads::*handler)());
+    std::shared_ptr<rt::Clip> sceneClip() const;
+    void resetRootFields();
+
+    platform::PlatformServices& services_;
+    FieldRegistry& fields_;
+    std::unique_ptr<platform::KeyValueStore> store_;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The game clock and score, sound effects, and the pause button.
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+constexpr double kTickMs = 1000;
+constexpr int kPointsPerSecond = 7;
+
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+}  // namespace
+
+void Ads::gametimer() {
+    auto countdown = clip("nMc");
+    const bool countdownShowing = countdown && countdown->currentLabel() == "adv";
+    if (timerbool || !gametimeStart || timedeactive || gametimePause || MyVar::monVal ||
+        MyVar::Hint_clicked || countdownShowing) {
+        return;
+    }
+    ++timerunss;
+    min = twoDigits(timerunss / 60);
+    sec = twoDigits(timerunss % 60);
+    score += kPointsPerSecond;
+    if (auto clock = textField("timer_txt")) clock->setText(min + ":" + sec);
+}
+
+void Ads::startClockTimer() {
+    // A new timer replaces the one held before, so there is never more than one clock.
+    gid = std::make_unique<rt::Timer>(runtime().clock(), kTickMs, [this] { gametimer(); });
+    gid->start();
+}
+
+void Ads::startCountdownTimer() {
+    tInt = std::make_unique<rt::Timer>(runtime().clock(), kTickMs, [this] { timerFun(); });
+    tInt->start();
+}
+
+void Ads::playSound(std::string_view name) {
+    if (ef_mut) return;
+    services_.sound->play(name);
+}
+
+void Ads::mutefun() {
+    playSound("Button");
+    if (gametimePause) return;
+    if (auto menu = childByName("mute_bg")) menu->setVisible(true);
+    gametimePause = true;
+    timerbool = true;
+    if (tInt) tInt->stop();
+    if (gid) gid->stop();
+}
+
+void Ads::MutePauseFun() {
+    playSound("Button");
+    timerbool = false;
+    gametimePause = false;
+    startCountdownTimer();
+    startClockTimer();
+}
+
+void Ads::BgonFun() {
+    if (auto menu = clip("mute_bg")) {
+        if (auto soundSwitch = menu->clip("bg_snd")) soundSwitch->gotoAndStop(1);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+// The input lock, activation and deactivation, the back key, quitting and the network watch.
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+constexpr double kNoticeDelayMs = 2000;
+}
+
+void Ads::DisabledFunc() { runtime().stage().setInputLocked(true); }
+
+void Ads::EnabledFunc() { runtime().stage().setInputLocked(false); }
+
+void Ads::isConnectionOn() {
+    const platform::NetworkInfo& network = *services_.network;
+    if (network.canList()) {
+        for (const platform::NetworkInterface& entry : network.interfaces()) {
+            if (entry.active) {
+                hasWifi = true;
+                break;
+            }
+            hasWifi = false;
+            hasMobile = false;
+        }
+    }
+    const bool playBegun = once || MyVar::monopen;
+    if (hasWifi || hasMobile) {
+        if (auto notice = childByName("popUp")) notice->setVisible(false);
+        if (playBegun && MyVar::monVal) {
+            MyVar::monVal = false;
+            if (gametimeStart) {
+                destroyAd();
+                showSmartBanner();
+            }
+        }
+        return;
+    }
+    if (!playBegun) return;
+    MyVar::monVal = true;
+    rt::Handle<rt::Clip> self = std::static_pointer_cast<rt::Clip>(shared_from_this());
+    runtime().delay(kNoticeDelayMs, [self] {
+        auto root = std::static_pointer_cast<Ads>(self.lock());
+        // The connection may have come back within the delay: a notice whose only button quits
+        // must not cover a game that can go on.
+        if (!root || !MyVar::monVal || !(root->once || MyVar::monopen)) return;
+        root->services_.sound->stopAll();
+        if (auto notice = root->childByName("popUp")) notice->setVisible(true);
+    });
+}
+
+void Ads::onNetwork_ChangeHandler() { isConnectionOn(); }
+
+void Ads::handleActivate() { services_.app->setKeepAwake(true); }
+
+void Ads::handleDeactivate() {
+    services_.sound->stopAll();
+    if (auto countdown = clip("nMc"); countdown && countdown->currentLabel() == "adv") {
+        if (auto animation = countdown->clip("ins")) {
+            const int frame = animation->currentFrame();
+            if (frame >= 2 && frame <= 88) {
+                adStatus = true;
+                animation->stop();
+            }
+        }
+    }
+    if (gametimeStart) timedeactive = true;
+    if (once) saveFun();
+}
+
+void Ads::onResume() {
+    if (auto countdown = clip("nMc"); countdown && countdown->currentLabel() == "adv" && adStatus) {
+        adStatus = false;
+        if (auto animation = countdown->clip("ins")) animation->play();
+    }
+    timedeactive = false;
+}
+
+void Ads::handleKeys(int) {
+    // The back key is left to the platform: leaving the application deactivates it, and the
+    // deactivation saves.
+}
+
+void Ads::onQuitRequest() {
+    // Closing the window often comes without a deactivation first: save as if sent away.
+    handleDeactivate();
+    services_.app->quit();
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+// Start-up and the screens that are not scenes: splash frame, menu, instructions, end screen,
+// and the four transitions New game, Next, Continue and Play again.
+#include "game/rooms/scene_table.hpp"
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "game/state/save_record.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+
+void Ads::frame1Loader() {
+    hasWifi = false;
+    hasMobile = false;
+    if (auto notice = childByName("popUp")) notice->setVisible(false);
+    isConnectionOn();
+    services_.network->setChangeHandler([this] { onNetwork_ChangeHandler(); });
+    stop();
+    // Scaling the stage to the screen and single touch points are the window's job.
+    resetRootFields();
+    services_.app->handlers.stageActivate = [this] { onResume(); };
+    // Installed on every platform: without them a desktop game would never be saved.
+    services_.app->handlers.activate = [this] { handleActivate(); };
+    services_.app->handlers.deactivate = [this] { handleDeactivate(); };
+    services_.app->handlers.key = [this](int keyCode) { handleKeys(keyCode); };
+    services_.app->handlers.quitRequest = [this] { onQuitRequest(); };
+}
+
+void Ads::resetRootFields() {
+    gametimeStart = false;
+    gameStatus = false;
+    once = false;
+    gametimePause = false;
+    timedeactive = false;
+    timeCnt = 0;
+    timerbool = false;
+    timerunss = 0;
+    min = "0";
+    sec = "0";
+    score = 0;
+    array.clear();
+    total = 66;
+    ef_mut = false;
+    DragClip = false;
+    coomonboo = false;
+    abcdefgh = false;
+    ans = 0;
+}
+
+void Ads::frame2Menu() {
+    stop();
+    onButtonPress("rateBtn", "rate", &Ads::rateAction);
+    onButtonPress("play_btn", "playNow1", &Ads::playNow1);
+    auto continueButton = clip("loadbtn");
+    if (!continueButton) return;
+    if (!SaveRecord::offersContinue(*store_)) {
+        continueButton->gotoAndStop(1);
+        return;
+    }
+    continueButton->gotoAndStop(2);
+    continueButton->setButtonLook(true);
+    continueButton->addTouchListener(rt::TouchKind::Tap, "loadbtn_fun",
+                                     [this](const rt::TouchEvent&) { loadbtn_fun(); });
+}
+
+void Ads::playNow1() {
+    playSound("Button");
+    store_->clear();
+    gotoAndStop("instrcutionpage");
+}
+
+void Ads::frame3Instructions() {
+    stop();
+    onButtonPress("rateBtn", "rate", &Ads::rateAction);
+    onButtonPress("next_btns", "nxtpage", &Ads::nxtpage);
+}
+
+void Ads::nxtpage() {
+    playSound("Button");
+    MyVar::monopen = true;
+    gametimeStart = true;
+    initAds();
+    showSmartBanner();
+    gotoAndStop("main");
+}
+
+void Ads::loadbtn_fun() {
+    playSound("Button");
+    showSmartBanner();
+    loadFun();
+    MyVar::monopen = true;
+    gametimeStart = true;
+    startCountdownTimer();
+    gotoAndStop(MyVar::lastFrame);
+}
+
+void Ads::frame11End() {
+    stop();
+    onButtonPress("rateBtn", "rate", &Ads::rateAction);
+    MyVar::lastFrame = kEndFrame;
+    store_->set("lastFrame", MyVar::lastFrame);
+    gametimeStart = false;
+    gameStatus = true;
+    runtime().stage().setPointerVisible(true);
+    destroyAd();
+    if (auto scoreText = textField("total_txt")) scoreText->setText(std::to_string(score));
+    onButtonPress("again_btn", "playNow", &Ads::playNow);
+}
+
+void Ads::playNow() {
+    playSound("Button");
+    gametimeStart = false;
+    gameStatus = false;
+    tInt.reset();
+    destroyAd();
+    store_->clear();
+    MyVar::reset_fun();
+    resetvaribl();
+    gotoAndStop("playpage");
+}
+
+void Ads::resetvaribl() {
+    array.clear();
+    timerbool = false;
+    once = false;
+    ef_mut = false;
+    timerunss = 0;
+    score = 0;
+    total = 66;
+    coomonboo = false;
+    abcdefgh = false;
+    ans = 0;
+    clueArr = {""};
+    backArray = nlohmann::ordered_json::array();
+    objectTaken = 0;
+    gesec = 0;
+    puzzlearry = nlohmann::ordered_json::array();
+    arr = nlohmann::ordered_json::array();
+    dummyarry = nlohmann::ordered_json::array();
+    sub = 0;
+    mm = 0;
+}
+
+}  // namespace game

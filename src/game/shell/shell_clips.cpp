@@ -1,0 +1,159 @@
+#include "game/shell/shell_clips.hpp"
+
+#include "game/shell/ads.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+// Adds a tap handler and the button look to the named child.
+template <class Handler>
+void onTap(rt::Clip& owner, std::string_view child, std::string key, Handler handler) {
+    if (auto button = owner.childByName(child)) {
+        button->setButtonLook(true);
+        button->addTouchListener(rt::TouchKind::Tap, std::move(key),
+                                 [handler](const rt::TouchEvent&) { handler(); });
+    }
+}
+
+// The splash: waits 5 s on frame 1, plays on, shows the preloaded interstitial near its end
+// and hands over to the menu.
+class Symbol3copy5_1 : public rt::Clip {
+public:
+    Symbol3copy5_1(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+        addFrameScript(1, [this] { waitOnFirstFrame(); });
+        addFrameScript(256, [this] {
+            if (auto root = Ads::of(this->runtime())) root->showPendingInterstitial();
+        });
+        addFrameScript(274, [this] {
+            stop();
+            if (auto root = Ads::of(this->runtime())) root->gotoAndStop("playpage");
+        });
+    }
+
+private:
+    static constexpr double kSplashWaitMs = 5000;
+    void waitOnFirstFrame() {
+        stop();
+        if (auto root = Ads::of(runtime())) {
+            root->requestRewardedVideo();
+            root->preloadInterstitialAd();
+        }
+        rt::Handle<rt::Clip> self = std::static_pointer_cast<rt::Clip>(shared_from_this());
+        runtime().delay(kSplashWaitMs, [self] {
+            if (auto splash = self.lock()) splash->gotoAndPlay(2);
+        });
+    }
+};
+
+// The pause menu: sound switch, instructions panel, close and rate buttons.
+class Symbol137copy_120 : public rt::Clip {
+public:
+    Symbol137copy_120(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+        addFrameScript(1, [this] { arm(); });
+    }
+
+private:
+    void arm() {
+        stop();
+        auto root = Ads::of(runtime());
+        if (!root) return;
+        if (auto panel = childByName("InstPanel")) panel->setVisible(false);
+        if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(root->ef_mut ? 2 : 1);
+        onTap(*this, "bg_snd", "soundSwitch", [this] { toggleSound(); });
+        onTap(*this, "instBtn", "instBtn", [this] {
+            if (auto r = Ads::of(runtime())) r->playSound("Button");
+            if (auto panel = childByName("InstPanel")) panel->setVisible(true);
+        });
+        if (auto panel = clip("InstPanel")) {
+            onTap(*panel, "InstCloseBtn", "InstCloseBtn", [this] {
+                if (auto r = Ads::of(runtime())) r->playSound("Button");
+                if (auto p = childByName("InstPanel")) p->setVisible(false);
+            });
+        }
+        onTap(*this, "CloseMcBtn", "CloseMcBtn", [this] {
+            if (auto p = childByName("InstPanel")) p->setVisible(false);
+            if (auto r = Ads::of(runtime())) r->MutePauseFun();
+            setVisible(false);
+        });
+        if (auto rate = childByName("rateBtn")) {
+            rate->setButtonLook(true);
+            rate->addTouchListener(rt::TouchKind::Press, "rate", [this](const rt::TouchEvent&) {
+                if (auto r = Ads::of(runtime())) r->rateAction();
+            });
+        }
+    }
+
+    void toggleSound() {
+        auto root = Ads::of(runtime());
+        if (!root) return;
+        root->playSound("Button");
+        if (!root->ef_mut) {
+            root->ef_mut = true;
+            root->services().sound->stopAll();
+            if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(2);
+        } else {
+            root->ef_mut = false;
+            root->BgonFun();
+        }
+    }
+};
+
+// The quit panel of the no-connection notice: OK quits at once, without saving.
+class Symbol1copy16_3 : public rt::Clip {
+public:
+    Symbol1copy16_3(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+        addFrameScript(1, [this] {
+            onTap(*this, "okBtn", "okBtn", [this] {
+                if (auto root = Ads::of(this->runtime())) {
+                    root->playSound("Button");
+                    root->services().app->quit();
+                }
+            });
+        });
+    }
+};
+
+// Decoration that lets every touch through to what lies beneath.
+class PassThroughDecoration : public rt::Clip {
+public:
+    PassThroughDecoration(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+        setTakesTouches(false);
+        setChildrenTakeTouches(false);
+    }
+};
+
+// Runs the connectivity check whenever it is put on screen.
+class Symbol6copy6_2 : public rt::Clip {
+public:
+    Symbol6copy6_2(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+        addFrameScript(1, [this] {
+            stop();
+            if (auto root = Ads::of(this->runtime())) root->isConnectionOn();
+        });
+    }
+};
+
+// The interstitial countdown animation: at its end the timed interstitial is loaded.
+class Symbol69copy4_7 : public rt::Clip {
+public:
+    Symbol69copy4_7(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+        addFrameScript(122, [this] {
+            if (auto root = Ads::of(this->runtime())) root->countdownAnimationEnded();
+        });
+    }
+};
+
+}  // namespace
+
+void registerShellClips(rt::ClassRegistry& classes) {
+    classes.add<Symbol3copy5_1>("Symbol3copy5_1");
+    classes.add<Symbol137copy_120>("Symbol137copy_120");
+    classes.add<Symbol1copy16_3>("Symbol1copy16_3");
+    classes.add<PassThroughDecoration>("Symbol33_508");
+    classes.add<PassThroughDecoration>("Symbol34copy2_42");
+    classes.add<Symbol6copy6_2>("Symbol6copy6_2");
+    classes.add<Symbol69copy4_7>("Symbol69copy4_7");
+}
+
+}  // namespace game
