@@ -20,7 +20,10 @@ void applyKeys(DisplayObject& object, const Placement& placement, int frame) {
 }  // namespace
 
 Clip::Clip(Runtime& runtime, const Symbol& symbol)
-    : DisplayObject(runtime), symbol_(&symbol), placed_(symbol.children.size()) {}
+    : DisplayObject(runtime),
+      symbol_(&symbol),
+      playing_(symbol.autoplay),
+      placed_(symbol.children.size()) {}
 
 std::shared_ptr<TextField> Clip::textField(std::string_view name) const {
     return child<TextField>(name);

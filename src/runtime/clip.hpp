@@ -59,7 +59,7 @@ private:
 
     const Symbol* symbol_;
     int current_ = 0;
-    bool playing_ = true;
+    bool playing_;
     std::uint64_t frameSerial_ = 0;
     std::map<int, std::function<void()>> scripts_;
     std::vector<Handle<DisplayObject>> placed_;  // the live child of each placement

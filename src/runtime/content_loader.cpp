@@ -260,12 +260,13 @@ void loadContentText(const std::string& source, const std::string& file, SymbolL
             ctx.fail("", "defined twice (also in " + library.at(name)->file + ")");
         }
         if (!body.is_object()) ctx.fail("", "must be an object");
-        allowOnly(body, {"frames", "labels", "art", "children"}, ctx, "");
+        allowOnly(body, {"frames", "autoplay", "labels", "art", "children"}, ctx, "");
         auto symbol = std::make_unique<Symbol>();
         symbol->name = name;
         symbol->file = file;
         symbol->frames = integer(body, "frames", 1, ctx, "");
         if (symbol->frames < 1) ctx.fail("frames", "must be at least 1");
+        symbol->autoplay = boolean(body, "autoplay", false, ctx, "");
         if (body.contains("labels")) {
             const json& labels = body.at("labels");
             if (!labels.is_object()) ctx.fail("labels", "must be an object of label: frame");

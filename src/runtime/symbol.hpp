@@ -56,6 +56,7 @@ struct Symbol {
     std::string name;
     std::string file;  // content file that defines it, for messages
     int frames = 1;
+    bool autoplay = false;  // plays from frame 1 when it comes on screen, else waits there
     std::map<std::string, int, std::less<>> labels;
     std::vector<ArtShape> art;
     std::vector<Placement> children;

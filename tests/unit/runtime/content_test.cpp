@@ -37,7 +37,7 @@ TEST(ContentLoaderTest, FaultsNameFileSymbolAndField) {
 
 TEST(ContentLoaderTest, KeyframedMotionMovesBetweenKeys) {
     auto library = rt_test::libraryFrom(R"({"symbols": {
-      "Door": {"frames": 5, "children": [{"name": "lid", "symbol": "Lid",
+      "Door": {"frames": 5, "autoplay": true, "children": [{"name": "lid", "symbol": "Lid",
                "keys": [{"frame": 1, "rotation": 0, "x": 0}, {"frame": 5, "rotation": -80, "x": 40}]}]},
       "Lid": {"art": [{"shape": "rect", "w": 40, "h": 10}]}}})");
     rt::Runtime runtime(std::move(library), rt::ClassRegistry{});

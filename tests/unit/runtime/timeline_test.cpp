@@ -9,7 +9,7 @@ using rt_test::Journal;
 using rt_test::libraryFrom;
 
 const char* kContent = R"({"symbols": {
-  "Root": {"frames": 6, "labels": {"a1": 1, "a3": 3, "a5": 5},
+  "Root": {"frames": 6, "autoplay": true, "labels": {"a1": 1, "a3": 3, "a5": 5},
            "children": [
              {"name": "kid", "symbol": "Kid", "frames": [2, 4]},
              {"name": "always", "symbol": "Kid"}]},
@@ -115,6 +115,18 @@ TEST_F(TimelineTest, PlayingLoopsAtTheEndAndDestroysChildrenLeavingTheirRange) {
     // new one was made when the range came round again.
     EXPECT_FALSE(kid.lock());
     EXPECT_TRUE(root()->childByName("kid"));
+}
+
+TEST_F(TimelineTest, ClipWithoutAutoplayWaitsOnItsFirstFrame) {
+    start();
+    root()->gotoAndStop(2);
+    auto kid = root()->clip("kid");
+    runtime->advanceFrames(3);
+    EXPECT_EQ(kid->currentFrame(), 1);
+    kid->play();
+    runtime->advanceFrames(3);  // 2, 3, then round to 1
+    EXPECT_EQ(kid->currentFrame(), 1);
+    EXPECT_TRUE(kid->isPlaying());
 }
 
 TEST_F(TimelineTest, ChildStayingOnScreenKeepsItsStateAndDepth) {
