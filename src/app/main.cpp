@@ -82,8 +82,15 @@ int main(int argc, char** argv) {
 
     if (headless) {
         if (!script) return badOption("--headless needs --script FILE");
-        return headless::runHeadless(headless::HeadlessOptions{*script, store, trace, log},
-                                     headless::gameHostFactory(paths));
+        headless::HeadlessOptions options;
+        options.script = *script;
+        if (store) options.storeDir = *store;
+        options.trace = trace;
+        if (log) options.logFile = *log;
+        options.storeName = headless::gameStoreName();
+        options.fonts = {paths.fontRegular, paths.fontBold};
+        return headless::runHeadless(options,
+                                     headless::gameHostFactory(game::GamePaths{paths.content, paths.assets}));
     }
     if (script || trace) return badOption("--script and --trace need --headless");
     app::WindowOptions options;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/state/field_registry.hpp"
+#include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/clock.hpp"
@@ -81,7 +82,8 @@ public:
 
     // --- save record (state/save_and_continue.cpp)
     void saveFun();
-    void loadFun();
+    // False (and nothing changed) when the record is damaged.
+    bool loadFun();
 
     // --- outside services (services/advertising.cpp)
     void AdMobExample();

@@ -52,7 +52,13 @@ void Ads::frame2Menu() {
     onButtonPress("play_btn", "playNow1", &Ads::playNow1);
     auto continueButton = clip("loadbtn");
     if (!continueButton) return;
-    if (!SaveRecord::offersContinue(*store_)) {
+    if (store_->empty()) {
+        continueButton->gotoAndStop(1);
+        return;
+    }
+    if (auto fault = SaveRecord::fault(*store_)) {
+        // A damaged record is no save: New game clears it.
+        services_.log->write("The saved game cannot be continued: " + *fault);
         continueButton->gotoAndStop(1);
         return;
     }
@@ -86,7 +92,7 @@ void Ads::nxtpage() {
 void Ads::loadbtn_fun() {
     playSound("Button");
     showSmartBanner();
-    loadFun();
+    if (!loadFun()) return;
     MyVar::monopen = true;
     gametimeStart = true;
     startCountdownTimer();

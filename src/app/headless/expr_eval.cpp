@@ -1,0 +1,83 @@
+#include "app/headless/expr_eval.hpp"
+
+#include <algorithm>
+
+#include "app/headless/action_error.hpp"
+#include "app/headless/display_probe.hpp"
+
+namespace headless {
+namespace {
+
+ScenarioHost& running(const Probes& probes) {
+    if (!probes.host) throw ActionError("the application has quit");
+    return *probes.host;
+}
+
+Value field(const Expr& expr, const Probes& probes) {
+    std::optional<Value> value = running(probes).field(expr.name);
+    if (!value) throw ActionError("there is no field " + expr.name);
+    if (expr.kind == Expr::Kind::Field) return std::move(*value);
+    if (!value->is_array()) throw ActionError(expr.name + " is not a list");
+    if (static_cast<std::size_t>(expr.element) >= value->size()) {
+        throw ActionError(expr.source + " is past the end of " + expr.name + " (" +
+                          std::to_string(value->size()) + " elements)");
+    }
+    return (*value)[static_cast<std::size_t>(expr.element)];
+}
+
+int openedContaining(const Probes& probes, const std::string& text) {
+    const auto& opened = probes.platform.browser().opened();
+    return static_cast<int>(std::count_if(opened.begin(), opened.end(), [&](const auto& url) {
+        return url.find(text) != std::string::npos;
+    }));
+}
+
+}  // namespace
+
+bool readsApplication(const Expr& expr) {
+    switch (expr.kind) {
+        case Expr::Kind::StoreEmpty:
+        case Expr::Kind::StoreKey:
+        case Expr::Kind::SoundStarts:
+        case Expr::Kind::SoundsPlaying:
+        case Expr::Kind::LogCount:
+        case Expr::Kind::OpenedCount:
+        case Expr::Kind::OpenedLast:
+            return false;
+        default:
+            return true;
+    }
+}
+
+Value evaluate(const Expr& expr, const Probes& probes) {
+    switch (expr.kind) {
+        case Expr::Kind::Object:
+            return objectProperty(running(probes).runtime(), expr);
+        case Expr::Kind::InputLocked:
+            return running(probes).runtime().stage().inputLocked();
+        case Expr::Kind::PointerVisible:
+            return running(probes).runtime().stage().pointerVisible();
+        case Expr::Kind::StoreEmpty:
+            return probes.store.empty();
+        case Expr::Kind::StoreKey:
+            return probes.store.value(expr.name).value_or(Value());
+        case Expr::Kind::SoundStarts:
+            return probes.platform.sound().startedCount(expr.name);
+        case Expr::Kind::SoundsPlaying:
+            return probes.platform.sound().playingCount();
+        case Expr::Kind::LogCount:
+            return probes.platform.log().countContaining(expr.name);
+        case Expr::Kind::OpenedCount:
+            return openedContaining(probes, expr.name);
+        case Expr::Kind::OpenedLast: {
+            const auto& opened = probes.platform.browser().opened();
+            return opened.empty() ? std::string() : opened.back();
+        }
+        case Expr::Kind::Field:
+        case Expr::Kind::FieldElement:
+            return field(expr, probes);
+    }
+    throw ActionError(expr.source + " cannot be read");
+}
+
+}  // namespace headless

@@ -1,0 +1,25 @@
+// Reads the current value of a check's EXPR.
+#pragma once
+
+#include "app/headless/scenario_host.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/scripted_platform.hpp"
+#include "app/headless/store_probe.hpp"
+
+namespace headless {
+
+struct Probes {
+    ScenarioHost* host;  // null while the application is not running
+    const ScriptedPlatform& platform;
+    const StoreProbe& store;
+};
+
+// Whether the EXPR reads the running application (and so cannot be read once it has quit);
+// the store, the log, the sounds and the opened addresses outlive it.
+bool readsApplication(const Expr& expr);
+
+// Throws ActionError when the value cannot be read (a missing object, an unknown field).
+// A store key that is not there reads as null.
+Value evaluate(const Expr& expr, const Probes& probes);
+
+}  // namespace headless

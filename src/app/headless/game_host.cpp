@@ -1,0 +1,28 @@
+#include "app/headless/game_host.hpp"
+
+#include <memory>
+
+#include "game/state/save_record.hpp"
+
+namespace headless {
+
+GameHost::GameHost(platform::PlatformServices& services, const game::GamePaths& paths)
+    : game_(services, paths) {
+    game_.start();
+}
+
+std::optional<nlohmann::ordered_json> GameHost::field(std::string_view qualifiedName) const {
+    return game_.fields().get(qualifiedName);
+}
+
+HostFactory gameHostFactory(game::GamePaths paths) {
+    return [paths = std::move(paths)](platform::PlatformServices& services) {
+        return std::make_unique<GameHost>(services, paths);
+    };
+}
+
+std::string gameStoreName() {
+    return std::string(game::kStoreName);
+}
+
+}  // namespace headless

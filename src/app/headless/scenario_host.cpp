@@ -1,0 +1,7 @@
+#include "app/headless/scenario_host.hpp"
+
+namespace headless {
+
+ScenarioHost::~ScenarioHost() = default;
+
+}  // namespace headless

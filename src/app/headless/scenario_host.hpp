@@ -1,0 +1,27 @@
+// What the driver needs of the application it runs, so it does not depend on the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include "platform/services.hpp"
+#include "runtime/runtime.hpp"
+
+namespace headless {
+
+class ScenarioHost {
+  public:
+    virtual ~ScenarioHost();
+    virtual rt::Runtime& runtime() = 0;
+    // A field of the game state by its qualified name ("MyVar.NAME", "Ads.NAME"); nothing
+    // when there is no such field.
+    virtual std::optional<nlohmann::ordered_json> field(std::string_view qualifiedName) const = 0;
+};
+
+// Constructs the application on the services and starts it. May throw; the driver reports it.
+using HostFactory = std::function<std::unique_ptr<ScenarioHost>(platform::PlatformServices&)>;
+
+}  // namespace headless

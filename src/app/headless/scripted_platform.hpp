@@ -1,0 +1,46 @@
+// The scripted platform services of one script run. They outlive every start of the
+// application, so counts (sounds, log lines, opened addresses) run from the script's start.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/scripted_application.hpp"
+#include "platform/scripted_browser.hpp"
+#include "platform/scripted_network.hpp"
+#include "platform/scripted_sound.hpp"
+#include "platform/services.hpp"
+
+namespace headless {
+
+class ScriptedPlatform {
+  public:
+    // `nowMs` is the script's virtual time, for the length of sound playbacks.
+    ScriptedPlatform(std::filesystem::path storeFolder, std::function<double()> nowMs);
+    ScriptedPlatform(const ScriptedPlatform&) = delete;
+    ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
+
+    platform::PlatformServices& services() { return services_; }
+    platform::DebugLog& log() { return *services_.log; }
+    platform::ScriptedApplication& app() { return *app_; }
+    platform::ScriptedNetworkInfo& network() { return *network_; }
+    platform::ScriptedBrowser& browser() { return *browser_; }
+    platform::ScriptedSoundPlayer& sound() { return *sound_; }
+    const platform::DebugLog& log() const { return *services_.log; }
+    const platform::ScriptedBrowser& browser() const { return *browser_; }
+    const platform::ScriptedSoundPlayer& sound() const { return *sound_; }
+
+    // What a new process finds: an application object with no handlers and no quit asked
+    // for, no handler left on any service. The architecture set by the script stays.
+    void newProcess();
+
+  private:
+    platform::PlatformServices services_;
+    // Views of the services above, by their scripted types.
+    platform::ScriptedApplication* app_ = nullptr;
+    platform::ScriptedNetworkInfo* network_ = nullptr;
+    platform::ScriptedBrowser* browser_ = nullptr;
+    platform::ScriptedSoundPlayer* sound_ = nullptr;
+};
+
+}  // namespace headless

@@ -1,0 +1,67 @@
+#include "app/headless/store_probe.hpp"
+
+#include <system_error>
+
+#include "app/headless/action_error.hpp"
+#include "platform/key_value_store.hpp"
+
+namespace headless {
+namespace {
+
+bool isStoreFile(const std::filesystem::path& file) {
+    return file.extension() == ".json" &&
+           platform::KeyValueStore::isValidName(file.stem().string());
+}
+
+}  // namespace
+
+StoreProbe::StoreProbe(std::filesystem::path folder, std::string storeName)
+    : folder_(std::move(folder)), storeName_(std::move(storeName)) {}
+
+std::filesystem::path StoreProbe::storeFile() const {
+    if (storeName_.empty()) throw ActionError("the name of the local store is not known");
+    return folder_ / (storeName_ + ".json");
+}
+
+std::optional<std::filesystem::path> StoreProbe::findFile() const {
+    if (!storeName_.empty()) return storeFile();
+    std::optional<std::filesystem::path> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        if (!entry.is_regular_file() || !isStoreFile(entry.path())) continue;
+        if (found) throw ActionError("more than one store file in " + folder_.string());
+        found = entry.path();
+    }
+    return found;
+}
+
+bool StoreProbe::empty() const {
+    const auto file = findFile();
+    if (!file) return true;
+    // A quiet log of its own: reading for a check must not add lines to the game's log.
+    platform::DebugLog quiet(false);
+    const auto store = platform::KeyValueStore::open(folder_, file->stem().string(), quiet);
+    return !store || store->deviceEmpty();
+}
+
+std::optional<Value> StoreProbe::value(std::string_view key) const {
+    const auto file = findFile();
+    if (!file) return std::nullopt;
+    platform::DebugLog quiet(false);
+    const auto store = platform::KeyValueStore::open(folder_, file->stem().string(), quiet);
+    if (!store) return std::nullopt;
+    return store->deviceValue(key);
+}
+
+void StoreProbe::seed(const std::filesystem::path& record) const {
+    const std::filesystem::path target = storeFile();
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    std::filesystem::copy_file(record, target, std::filesystem::copy_options::overwrite_existing,
+                               ec);
+    if (ec) {
+        throw ActionError("cannot put " + record.string() + " in the store: " + ec.message());
+    }
+}
+
+}  // namespace headless

@@ -1,0 +1,77 @@
+// Draws the runtime's draw list with an SDL_Renderer: shapes as triangles, text as textured quads.
+#pragma once
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "app/render/tessellate.hpp"
+#include "app/render/text_cache.hpp"
+#include "runtime/draw_list.hpp"
+
+namespace render {
+
+class SdlRenderer {
+public:
+    // One frame's triangles in output pixels, drawn with one SDL_RenderGeometry call per batch.
+    struct Geometry {
+        struct Batch {
+            SDL_Texture* texture = nullptr;  // null for flat colour; else owned by the text cache
+            int firstVertex = 0;
+            int vertexCount = 0;
+            int firstIndex = 0;
+            int indexCount = 0;  // indices count from the batch's first vertex
+        };
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Batch> batches;
+
+        void clear() {
+            vertices.clear();
+            indices.clear();
+            batches.clear();
+        }
+    };
+
+    // The renderer must outlive this object. Throws std::runtime_error naming a font that is
+    // missing or does not open.
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegular,
+                std::filesystem::path fontBold, TextCache::Limits textLimits = {});
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Draws the list on top of what is there. scaleX and scaleY map stage units to output
+    // pixels on their own (the stage fills the output; the aspect is not kept).
+    void render(const rt::DrawList& list, double scaleX, double scaleY);
+
+    // The two halves of render(), apart for benchmarks and tests. The textures in the result
+    // stay valid until the next build().
+    const Geometry& build(const rt::DrawList& list, double scaleX, double scaleY);
+    static void submit(SDL_Renderer* renderer, const Geometry& geometry);
+
+    const TextCache& textCache() const { return text_; }
+
+private:
+    void addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
+                  double scaleY);
+    void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);
+    void addText(const rt::DrawCommand& cmd, const rt::Matrix& device);
+    void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha);
+    rt::Point pixel(rt::Point p) const {
+        return snapToPixels_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
+    }
+
+    SDL_Renderer* renderer_;
+    // SDL's software rasteriser drops the fraction of each vertex, and draws the quads it takes
+    // for rectangles with other rounding; whole pixels make the two agree (no cracks).
+    bool snapToPixels_ = false;
+    TextCache text_;
+    Geometry geometry_;
+    // Scratch space, kept to spare allocations from frame to frame.
+    std::vector<rt::Point> outline_;
+    Mesh mesh_;
+};
+
+}  // namespace render

@@ -1,0 +1,102 @@
+#include "app/render/text_cache.hpp"
+
+#include <functional>
+#include <stdexcept>
+
+namespace render {
+
+TtfLibrary::TtfLibrary() {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init failed: ") + TTF_GetError());
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
+                     const std::filesystem::path& fontBold, Limits limits)
+    : renderer_(renderer),
+      regular_(openFont(fontRegular)),
+      bold_(openFont(fontBold)),
+      limits_(limits) {}
+
+FontPtr TextCache::openFont(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        throw std::runtime_error("font not found: " + path.string());
+    }
+    FontPtr font(TTF_OpenFont(path.string().c_str(), 16));
+    if (!font) throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
+    return font;
+}
+
+std::size_t TextCache::Hash::operator()(const KeyView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    const std::size_t extra = (static_cast<std::size_t>(k.px) << 3) ^
+                              (static_cast<std::size_t>(k.bold) << 2) ^
+                              static_cast<std::size_t>(k.align);
+    return h ^ (extra + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+TTF_Font* TextCache::font(bool bold, int px) {
+    TTF_Font* f = bold ? bold_.get() : regular_.get();
+    int& current = bold ? boldPx_ : regularPx_;
+    if (current != px) {
+        if (TTF_SetFontSize(f, px) != 0) return nullptr;
+        current = px;
+    }
+    return f;
+}
+
+TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::TextAlign align) {
+    const bool multiline = text.find('\n') != std::string_view::npos;
+    if (!multiline) align = rt::TextAlign::Left;  // one line: the box does the aligning
+    const KeyView key{text, px, bold, align};
+    if (auto it = index_.find(key); it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        Entry& e = *it->second;
+        e.usedInFrame = frame_;
+        return {e.texture.get(), e.width, e.height};
+    }
+
+    TTF_Font* f = font(bold, px);
+    if (!f || text.empty()) return {};
+    const std::string owned(text);
+    constexpr SDL_Color kWhite{255, 255, 255, 255};
+    SurfacePtr surface;
+    if (multiline) {
+        TTF_SetFontWrappedAlign(f, align == rt::TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                   : align == rt::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_LEFT);
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, owned.c_str(), kWhite, 0));
+    } else {
+        surface.reset(TTF_RenderUTF8_Blended(f, owned.c_str(), kWhite));
+    }
+    if (!surface) return {};
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+
+    Entry e;
+    e.key = Key{owned, px, bold, align};
+    e.texture = std::move(texture);
+    e.width = surface->w;
+    e.height = surface->h;
+    e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    e.usedInFrame = frame_;
+    bytes_ += e.bytes;
+    lru_.push_front(std::move(e));
+    index_.emplace(lru_.front().key, lru_.begin());
+    trim();
+    const Entry& added = lru_.front();
+    return {added.texture.get(), added.width, added.height};
+}
+
+void TextCache::trim() {
+    while (!lru_.empty() && (lru_.size() > limits_.entries || bytes_ > limits_.bytes)) {
+        Entry& oldest = lru_.back();
+        if (oldest.usedInFrame == frame_) break;  // still queued for drawing
+        bytes_ -= oldest.bytes;
+        index_.erase(oldest.key);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,97 @@
+// Rendered lines of text as textures, least recently used first out.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/render/sdl_handles.hpp"
+#include "runtime/shape.hpp"
+
+namespace render {
+
+class TextCache {
+public:
+    struct Limits {
+        std::size_t entries = 512;
+        std::size_t bytes = 64u << 20;
+    };
+
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // owned by the cache
+        int width = 0;                   // pixels
+        int height = 0;
+    };
+
+    // Throws std::runtime_error naming the path of a font that does not open.
+    TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
+              const std::filesystem::path& fontBold, Limits limits);
+
+    // White text at `px` pixels (the vertices tint it). Empty when the text cannot be drawn.
+    // Textures used since `beginFrame` are kept until the next one, whatever the limits.
+    Texture get(std::string_view text, int px, bool bold, rt::TextAlign align);
+    void beginFrame() { ++frame_; }
+
+    std::size_t size() const { return lru_.size(); }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Key {
+        std::string text;
+        int px = 0;
+        bool bold = false;
+        rt::TextAlign align = rt::TextAlign::Left;
+    };
+    struct KeyView {
+        std::string_view text;
+        int px = 0;
+        bool bold = false;
+        rt::TextAlign align = rt::TextAlign::Left;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const;
+        std::size_t operator()(const Key& k) const { return (*this)(view(k)); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(const KeyView& x, const KeyView& y) const {
+            return x.px == y.px && x.bold == y.bold && x.align == y.align && x.text == y.text;
+        }
+        bool operator()(const Key& x, const KeyView& y) const { return (*this)(view(x), y); }
+        bool operator()(const KeyView& x, const Key& y) const { return (*this)(x, view(y)); }
+        bool operator()(const Key& x, const Key& y) const { return (*this)(view(x), view(y)); }
+    };
+    static KeyView view(const Key& k) { return {k.text, k.px, k.bold, k.align}; }
+
+    struct Entry {
+        Key key;
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::size_t bytes = 0;
+        std::uint64_t usedInFrame = 0;
+    };
+    using List = std::list<Entry>;
+
+    static FontPtr openFont(const std::filesystem::path& path);
+    TTF_Font* font(bool bold, int px);
+    void trim();
+
+    TtfLibrary ttf_;  // before the fonts, after them on the way out
+    SDL_Renderer* renderer_;
+    FontPtr regular_;
+    FontPtr bold_;
+    int regularPx_ = 0;
+    int boldPx_ = 0;
+    Limits limits_;
+    List lru_;  // front: most recently used
+    std::unordered_map<Key, List::iterator, Hash, Equal> index_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace render

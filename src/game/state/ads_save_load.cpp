@@ -1,0 +1,20 @@
+// The root clip's save and load of the game through the save record.
+#include "game/shell/ads.hpp"
+#include "game/state/save_record.hpp"
+
+namespace game {
+
+void Ads::saveFun() {
+    if (!once) return;
+    // A failed write leaves the earlier record on the device; the store reports it.
+    SaveRecord::save(*store_, fields_);
+}
+
+bool Ads::loadFun() {
+    const LoadResult result = SaveRecord::load(*store_, fields_);
+    once = false;
+    if (!result) services_.log->write("The saved game cannot be continued: " + result.reason);
+    return static_cast<bool>(result);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// The few filesystem steps the key-value store takes, behind a seam so tests can make any
+// one of them fail.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+struct FileRead {
+    enum class Status { Ok, Missing, Failed };
+    Status status = Status::Missing;
+    std::string text;   // the whole file when Ok
+    std::string error;  // the reason when Failed
+};
+
+class FileOps {
+  public:
+    virtual ~FileOps() = default;
+
+    virtual FileRead readFile(const std::filesystem::path& file) = 0;
+    // Creates the folder and its parents; an existing folder is fine.
+    virtual std::error_code createFolder(const std::filesystem::path& folder) = 0;
+    // Creates or truncates `file`, writes all of `data`, flushes it to the device and closes it.
+    virtual std::error_code writeFileSynced(const std::filesystem::path& file,
+                                            std::string_view data) = 0;
+    // Renames `from` over `to` in one step.
+    virtual std::error_code replace(const std::filesystem::path& from,
+                                    const std::filesystem::path& to) = 0;
+    // Makes a rename or removal in `folder` durable; a no-op where the OS has no such call.
+    virtual std::error_code syncFolder(const std::filesystem::path& folder) = 0;
+    // Removes a file; a file that is not there is fine.
+    virtual std::error_code remove(const std::filesystem::path& file) = 0;
+};
+
+// The real filesystem.
+std::unique_ptr<FileOps> makeSystemFileOps();
+
+}  // namespace platform

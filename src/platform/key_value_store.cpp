@@ -1,0 +1,134 @@
+#include "platform/key_value_store.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The record in a file's text, or why there is none.
+std::variant<Json, std::string> parseRecord(const std::string& text) {
+    try {
+        Json parsed = Json::parse(text);
+        if (!parsed.is_object()) return std::string("not a JSON object");
+        return parsed;
+    } catch (const Json::exception& e) {
+        return std::string(e.what());
+    }
+}
+
+bool isNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+}
+
+}  // namespace
+
+bool KeyValueStore::isValidName(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), isNameChar);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::open(std::filesystem::path folder,
+                                                   std::string_view name, DebugLog& log,
+                                                   std::unique_ptr<FileOps> ops) {
+    if (!isValidName(name)) {
+        log.write("store: invalid store name \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    auto store =
+        std::make_unique<KeyValueStore>(Key(), std::move(folder), name, log, std::move(ops));
+    store->load();
+    return store;
+}
+
+KeyValueStore::KeyValueStore(Key, std::filesystem::path folder, std::string_view name,
+                             DebugLog& log, std::unique_ptr<FileOps> ops)
+    : folder_(std::move(folder)),
+      name_(name),
+      file_(folder_ / (name_ + ".json")),
+      tempFile_(folder_ / (name_ + ".json.tmp")),
+      log_(log),
+      ops_(std::move(ops)) {}
+
+void KeyValueStore::load() {
+    const FileRead got = ops_->readFile(file_);
+    if (got.status == FileRead::Status::Missing) return;
+    std::string reason = got.error;
+    if (got.status == FileRead::Status::Ok) {
+        auto parsed = parseRecord(got.text);
+        if (auto* record = std::get_if<Json>(&parsed)) {
+            record_ = std::move(*record);
+            return;
+        }
+        reason = std::get<std::string>(parsed);
+    }
+    // The bad file stays until a write or clear replaces it, so it can still be looked at.
+    log_.write("store " + name_ + ": cannot read " + file_.string() + ": " + reason +
+               "; starting empty");
+}
+
+const nlohmann::ordered_json* KeyValueStore::read(std::string_view key) const {
+    const auto it = record_.find(key);
+    return it == record_.end() ? nullptr : &*it;
+}
+
+void KeyValueStore::set(std::string_view key, nlohmann::ordered_json value) {
+    record_[std::string(key)] = std::move(value);
+}
+
+bool KeyValueStore::fail(std::string_view what, const std::filesystem::path& path,
+                         std::error_code ec) {
+    log_.write("store " + name_ + ": " + std::string(what) + " " + path.string() + ": " +
+               ec.message());
+    return false;
+}
+
+bool KeyValueStore::write() {
+    // Text that is not UTF-8 is written with replacement characters rather than refused.
+    const std::string text = record_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (auto ec = ops_->createFolder(folder_)) return fail("cannot create folder", folder_, ec);
+    if (auto ec = ops_->writeFileSynced(tempFile_, text)) {
+        ops_->remove(tempFile_);
+        return fail("cannot write", tempFile_, ec);
+    }
+    if (auto ec = ops_->replace(tempFile_, file_)) {
+        ops_->remove(tempFile_);
+        return fail("cannot replace", file_, ec);
+    }
+    if (auto ec = ops_->syncFolder(folder_)) return fail("cannot sync folder", folder_, ec);
+    return true;
+}
+
+bool KeyValueStore::clear() {
+    record_ = Json::object();
+    ops_->remove(tempFile_);
+    if (auto ec = ops_->remove(file_)) return fail("cannot remove", file_, ec);
+    if (auto ec = ops_->syncFolder(folder_); ec && ec != std::errc::no_such_file_or_directory) {
+        return fail("cannot sync folder", folder_, ec);
+    }
+    return true;
+}
+
+std::optional<nlohmann::ordered_json> KeyValueStore::deviceValue(std::string_view key) const {
+    const FileRead got = ops_->readFile(file_);
+    if (got.status != FileRead::Status::Ok) return std::nullopt;
+    auto parsed = parseRecord(got.text);
+    const auto* record = std::get_if<Json>(&parsed);
+    if (record == nullptr) return std::nullopt;
+    const auto it = record->find(key);
+    if (it == record->end()) return std::nullopt;
+    return *it;
+}
+
+bool KeyValueStore::deviceEmpty() const {
+    const FileRead got = ops_->readFile(file_);
+    if (got.status != FileRead::Status::Ok) return true;
+    auto parsed = parseRecord(got.text);
+    const auto* record = std::get_if<Json>(&parsed);
+    return record == nullptr || record->empty();
+}
+
+}  // namespace platform

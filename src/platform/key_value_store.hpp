@@ -1,0 +1,69 @@
+// A local key-value store by name: one JSON object in `<folder>/<name>.json`.
+// Reads and sets work on memory; write() puts the whole record on the device at once.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_ops.hpp"
+#include "platform/log.hpp"
+
+namespace platform {
+
+class KeyValueStore {
+    // Only open() can name this, so only open() constructs a store.
+    struct Key {
+        explicit Key() = default;
+    };
+
+  public:
+    // Store names are [A-Za-z0-9_-]{1,64}, so a name can never reach outside the folder.
+    static bool isValidName(std::string_view name);
+
+    // Loads the store if its file is there. An invalid name is logged and gives nullptr.
+    static std::unique_ptr<KeyValueStore> open(std::filesystem::path folder, std::string_view name,
+                                               DebugLog& log,
+                                               std::unique_ptr<FileOps> ops = makeSystemFileOps());
+
+    KeyValueStore(Key, std::filesystem::path folder, std::string_view name, DebugLog& log,
+                  std::unique_ptr<FileOps> ops);
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // The value in memory, or nullptr. The pointer lasts until the next set() or clear().
+    const nlohmann::ordered_json* read(std::string_view key) const;
+    // Memory only. A key set again keeps its first position.
+    void set(std::string_view key, nlohmann::ordered_json value);
+    bool empty() const { return record_.empty(); }
+
+    // Replaces the file atomically with the record in memory. On failure the earlier file
+    // stays as it was, the failure is logged and false is returned.
+    bool write();
+    // Empties memory and removes the file at once.
+    bool clear();
+
+    // What is on the device right now, read fresh from the file (for tests and checks).
+    std::optional<nlohmann::ordered_json> deviceValue(std::string_view key) const;
+    bool deviceEmpty() const;
+
+  private:
+    void load();
+    bool fail(std::string_view what, const std::filesystem::path& path, std::error_code ec);
+
+    std::filesystem::path folder_;
+    std::string name_;
+    std::filesystem::path file_;
+    std::filesystem::path tempFile_;
+    DebugLog& log_;
+    std::unique_ptr<FileOps> ops_;
+    nlohmann::ordered_json record_ = nlohmann::ordered_json::object();
+};
+
+}  // namespace platform

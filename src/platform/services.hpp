@@ -1,0 +1,30 @@
+// Everything the platform gives the game, in one bundle. The log is declared first so it is
+// destroyed last: the other services write to it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/application.hpp"
+#include "platform/browser.hpp"
+#include "platform/extensions.hpp"
+#include "platform/log.hpp"
+#include "platform/network.hpp"
+#include "platform/sound.hpp"
+
+namespace platform {
+
+struct PlatformServices {
+    std::unique_ptr<DebugLog> log;
+    std::filesystem::path storeFolder;  // the game opens its store here by name
+    std::unique_ptr<SoundPlayer> sound;
+    std::unique_ptr<NetworkInfo> network;
+    std::unique_ptr<Browser> browser;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<AdService> ads;
+    std::unique_ptr<RewardedVideoService> video;
+    std::unique_ptr<PushService> push;
+    std::unique_ptr<RatingService> rating;
+};
+
+}  // namespace platform

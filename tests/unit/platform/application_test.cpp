@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scripted_application.hpp"
+#include "platform/sdl_browser.hpp"
+
+namespace platform {
+namespace {
+
+TEST(Application, EventsWithoutHandlersAreDropped) {
+    ScriptedApplication app;
+    app.sendActivate();
+    app.sendDeactivate();
+    app.sendStageActivate();
+    app.sendKey(27);
+    app.sendInvoke({"a"});
+    app.sendQuitRequest();
+    EXPECT_FALSE(app.quitRequested());
+}
+
+TEST(Application, EventsReachTheInstalledHandlers) {
+    ScriptedApplication app;
+    std::vector<std::string> seen;
+    app.handlers.activate = [&] { seen.push_back("activate"); };
+    app.handlers.deactivate = [&] { seen.push_back("deactivate"); };
+    app.handlers.stageActivate = [&] { seen.push_back("stage"); };
+    app.handlers.quitRequest = [&] { seen.push_back("quit"); };
+    app.handlers.key = [&](int code) { seen.push_back("key " + std::to_string(code)); };
+    app.handlers.invoke = [&](const std::vector<std::string>& args) {
+        seen.push_back("invoke " + std::to_string(args.size()));
+    };
+    app.sendDeactivate();
+    app.sendActivate();
+    app.sendStageActivate();
+    app.sendKey(1073742094);
+    app.sendInvoke({"--x", "y"});
+    app.sendQuitRequest();
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "stage", "key 1073742094",
+                                              "invoke 2", "quit"}));
+}
+
+TEST(Application, ScriptedArchitectureCanBeSet) {
+    ScriptedApplication app;
+    EXPECT_EQ(app.architecture(), machineArchitecture());
+    app.setArchitecture("ARM");
+    EXPECT_EQ(app.architecture(), "ARM");
+}
+
+class BrowserAddress : public ::testing::TestWithParam<const char*> {};
+
+// Only web pages reach the system's opener; nothing here launches a browser.
+TEST_P(BrowserAddress, OtherThanWebPagesIsRefused) {
+    DebugLog log(false);
+    SdlBrowser browser(log);
+    browser.open(GetParam());
+    EXPECT_EQ(log.countContaining("not a web address"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, BrowserAddress,
+                         ::testing::Values("", "https://", "file:///etc/passwd",
+                                           "javascript:alert(1)", "ftp://example.org/x",
+                                           "example.org", " https://example.org"));
+
+TEST(BrowserAddress, WebPagesAreAccepted) {
+    EXPECT_TRUE(isWebAddress("https://example.org/escape-room/walkthrough"));
+    EXPECT_TRUE(isWebAddress("http://example.org"));
+}
+
+}  // namespace
+}  // namespace platform

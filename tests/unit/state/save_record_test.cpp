@@ -1,0 +1,391 @@
+#include "game/state/save_record.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/file_ops.hpp"
+#include "state_fixture.hpp"
+
+namespace {
+
+using game::FieldRegistry;
+using game::FieldValue;
+using game::MyVar;
+using game::SaveRecord;
+using platform::KeyValueStore;
+using state_test::FakeRoot;
+using state_test::myVarSnapshot;
+using state_test::Snapshot;
+using state_test::TempFolder;
+
+// The record's keys in the order a save writes them, as documented.
+const std::vector<std::string_view> kRecordKeys = {
+    "clueArr", "lastFrame", "timeCnt", "gameStatus", "bgSndObj", "gid", "cleartimer", "backArray",
+    "sizingMc", "dummymovieclip", "min", "sec", "ksk", "objectTaken", "timerunss", "subSoundObj",
+    "score", "anothermov", "ans", "pFrame", "gesec", "puzzlearry", "arr", "sub", "mm", "array",
+    "TopCount", "HitClip", "menu_clicked", "cframe", "bgf", "DragClip", "panelFrame",
+    "downPressed", "FrmArr", "ClothTakeArr", "ClothHitArr", "SickleTakeArr", "SickleHitArr",
+    "BowlTakeArr", "BowlHitArr", "LadderTakeArr", "LadderHitArr", "CuttingPlierTakeArr",
+    "CuttingPlierHitArr", "KeyTakeArr", "KeyHitArr", "HammerTakeArr", "HammerHitArr",
+    "HacksawPieceTakeArr", "HacksawPieceHitArr", "PieceTakeArr", "PieceHitArr", "RopeTakeArr",
+    "RopeHitArr", "RodTakeArr", "RodHitArr", "PetrolcanTakeArr", "PetrolcanHitArr",
+    "CrowbarTakeArr", "CrowbarHitArr", "BucketTakeArr", "BucketHitArr", "ScrewdriverTakeArr",
+    "ScrewdriverHitArr", "IconTakeArr", "IconHitArr", "StickTakeArr", "StickHitArr",
+    "MagnetTakeArr", "MagnetHitArr", "LadderRopeTakeArr", "LadderRopeHitArr", "TrowelTakeArr",
+    "TrowelHitArr", "HookTakeArr", "StoneHitArr", "GlassHitArr", "WoodArr", "OpenArr",
+    "bowlstoneNum", "leafNum", "scraper1Num", "stone1Num", "glass1Num", "bag1Num", "scroll1Num",
+    "steelrodNum", "tube1Num", "egg1Num", "round1Num", "pump1Num", "star1Num", "hornNum",
+    "bricksNum", "brush1Num", "spannerNum", "yellowrodNum", "handle1Num", "PieceCount",
+    "PieceHitCount", "StickCount", "StickHitCount", "LadderRopeCount", "LadderRopeTakeCount",
+    "LadderRopeHitCount", "SymbolClue1", "SymbolClue2", "SymbolClue3", "SymbolDone", "WallClue",
+    "WallDone", "BrickClue", "BrickDone", "SwapDone", "leaf_hitted", "bowlstone_hitted",
+    "scraper1_hitted", "stone1_hitted", "stone2_hitted", "stone3_hitted", "stone4_hitted",
+    "glass1_hitted", "glass2_hitted", "glass3_hitted", "hacksawpiece1_hitted",
+    "hacksawpiece2_hitted", "hacksawpiece3_hitted", "steelrod_hitted", "sickle1_hitted",
+    "sickle2_hitted", "petrolcan1_hitted", "petrolcan2_hitted", "round1_hitted", "tube1_hitted",
+    "pump1_hitted", "egg1_hitted", "star1_hitted", "Pieces_hitted", "hammer1_hitted",
+    "hammer2_hitted", "hammer3_hitted", "horn_hitted", "bricks_hitted", "brush1_hitted",
+    "rope1_hitted", "rope2_hitted", "spanner_hitted", "yellowrod_hitted", "Icons_hitted",
+    "handle1_hitted", "Crowbars_hitted", "Sticks_hitted", "Ladderropes_hitted",
+};
+
+const std::vector<std::string> kReferences = {"bgSndObj",       "gid",         "cleartimer",
+                                              "sizingMc",       "dummymovieclip", "subSoundObj",
+                                              "anothermov"};
+
+class SaveRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MyVar::reset_fun();
+        root.registerIn(fields);
+        game::registerMyVarFields(fields);
+        // The references have no field on the root clip; spies here tell whether a load
+        // reaches for them.
+        for (const std::string& name : kReferences) {
+            fields.add("Ads." + name, {[] { return FieldValue("spy"); },
+                                       [this](const FieldValue&) { return ++referenceSets, true; }});
+        }
+        store = openStore();
+    }
+    void TearDown() override { MyVar::reset_fun(); }
+
+    std::unique_ptr<KeyValueStore> openStore() {
+        auto opened = KeyValueStore::open(folder.path(), game::kStoreName, log);
+        EXPECT_TRUE(opened);
+        return opened;
+    }
+
+    // A game well under way, a view of scene "f2" open; no field at its initial value.
+    void play() {
+        for (const game::MyVarField& f : game::myVarFields()) {
+            const FieldValue now = f.get();
+            if (now.is_boolean()) {
+                f.set(true);
+            } else if (now.is_number_integer()) {
+                f.set(now.get<int>() + 1);
+            } else if (now.is_number()) {
+                f.set(2.5);
+            } else {
+                FieldValue flags = now;
+                for (std::size_t k = 1; k < flags.size(); k += 2) flags[k] = "true";
+                f.set(flags);
+            }
+        }
+        MyVar::lastFrame = 6;
+        MyVar::downPressed = true;
+        MyVar::TopCount = 18;
+        MyVar::cframe = 6;
+        MyVar::bgf = -3;
+        root["clueArr"] = FieldValue::array({"", "x"});
+        root["timeCnt"] = 133.5;
+        root["gameStatus"] = true;
+        root["backArray"] = FieldValue::array({1, "b"});
+        root["min"] = "04";
+        root["sec"] = "09";
+        root["ksk"] = -2;
+        root["objectTaken"] = 3;
+        root["timerunss"] = 249;
+        root["score"] = 1743;
+        root["ans"] = 12;
+        root["pFrame"] = "p";
+        root["gesec"] = 5;
+        root["puzzlearry"] = FieldValue::array({FieldValue::array({1})});
+        root["arr"] = FieldValue::array({"not saved"});
+        root["dummyarry"] = FieldValue::array({"d", 2});
+        root["sub"] = 6;
+        root["mm"] = 7;
+        root["array"] = FieldValue::array({60, 12, 1, 66});
+    }
+
+    Snapshot everything() const {
+        Snapshot out = myVarSnapshot();
+        for (const auto& [name, value] : root.values()) out["Ads." + name] = value;
+        return out;
+    }
+
+    // The record as it is in memory, key by key.
+    FieldValue record() const {
+        FieldValue out = FieldValue::object();
+        for (std::string_view key : SaveRecord::keys()) {
+            if (const FieldValue* v = store->read(key)) out[std::string(key)] = *v;
+        }
+        return out;
+    }
+    void putRecord(const FieldValue& rec) {
+        store->clear();
+        for (const auto& [key, value] : rec.items()) store->set(key, value);
+    }
+
+    FieldValue deviceFile() const {
+        std::ifstream in(store->file());
+        return FieldValue::parse(in);
+    }
+
+    TempFolder folder;
+    platform::DebugLog log{false};
+    FakeRoot root;
+    FieldRegistry fields;
+    int referenceSets = 0;
+    std::unique_ptr<KeyValueStore> store;
+};
+
+TEST_F(SaveRecordTest, WritesTheKeysInTheirOrder) {
+    EXPECT_EQ(SaveRecord::keys(), kRecordKeys);
+    // A scene frame sets `lastFrame` before the first save; the record still starts in order.
+    store->set("lastFrame", 4);
+    MyVar::lastFrame = 4;
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    const FieldValue onDevice = deviceFile();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : onDevice.items()) keys.push_back(key);
+    EXPECT_EQ(keys, std::vector<std::string>(kRecordKeys.begin(), kRecordKeys.end()));
+}
+
+TEST_F(SaveRecordTest, ContinueAfterARestartRestoresEverySavedField) {
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    Snapshot saved = everything();
+
+    // Restart: a new game state, with the unsaved flags of this run, and the store reopened.
+    MyVar::reset_fun();
+    root.reset();
+    MyVar::monopen = true;
+    MyVar::Hint_clicked = true;
+    store = openStore();
+    ASSERT_TRUE(SaveRecord::offersContinue(*store));
+    const game::LoadResult result = SaveRecord::load(*store, fields);
+    ASSERT_TRUE(result) << result.reason;
+
+    saved["Ads.arr"] = saved["Ads.dummyarry"];  // `arr` carries `dummyarry`
+    for (const char* unsaved : {"yes_Clicked", "no_Clicked", "screenDismiss", "monVal"}) {
+        saved[unsaved] = false;
+    }
+    saved["monopen"] = true;
+    saved["Hint_clicked"] = true;
+    EXPECT_EQ(everything(), saved);
+    EXPECT_TRUE(MyVar::KeyTakeArr.is(5));
+    EXPECT_FALSE(MyVar::KeyTakeArr.is(4));
+}
+
+TEST_F(SaveRecordTest, ArrCarriesDummyarryIntoBoth) {
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    EXPECT_EQ(*store->read("arr"), FieldValue::array({"d", 2}));
+
+    root.reset();
+    ASSERT_TRUE(SaveRecord::load(*store, fields));
+    EXPECT_EQ(root["arr"], FieldValue::array({"d", 2}));
+    EXPECT_EQ(root["dummyarry"], FieldValue::array({"d", 2}));
+}
+
+TEST_F(SaveRecordTest, ReferencesAreSavedAsNullAndNeverReadBack) {
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    for (const std::string& key : kReferences) {
+        EXPECT_EQ(deviceFile().at(key), nullptr) << key;
+        store->set(key, FieldValue::array({"whatever", 1}));
+    }
+    ASSERT_TRUE(SaveRecord::load(*store, fields));
+    EXPECT_EQ(referenceSets, 0);
+}
+
+TEST_F(SaveRecordTest, ContinueIsOfferedOnlyForAWholeRecord) {
+    EXPECT_FALSE(SaveRecord::offersContinue(*store));
+    store->set("lastFrame", 4);  // a scene frame shown, never saved
+    EXPECT_FALSE(SaveRecord::offersContinue(*store));
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    EXPECT_TRUE(SaveRecord::offersContinue(*openStore()));
+    store->clear();
+    EXPECT_FALSE(SaveRecord::offersContinue(*openStore()));
+}
+
+TEST_F(SaveRecordTest, AcceptsEveryPlaceOfPlay) {
+    struct Place {
+        int lastFrame;
+        bool downPressed;
+        int view;
+        int cframe;
+    };
+    const Place places[] = {{4, true, 1, 4},   {4, true, 6, 4},   {10, true, 47, 10},
+                            {10, false, 0, 1}, {11, false, 0, 1}};
+    for (const Place& p : places) {
+        MyVar::lastFrame = p.lastFrame;
+        MyVar::downPressed = p.downPressed;
+        MyVar::TopCount = p.view;
+        MyVar::cframe = p.cframe;
+        ASSERT_TRUE(SaveRecord::save(*store, fields));
+        MyVar::reset_fun();
+        const game::LoadResult result = SaveRecord::load(*store, fields);
+        EXPECT_TRUE(result) << "lastFrame " << p.lastFrame << ": " << result.reason;
+        EXPECT_EQ(MyVar::lastFrame, p.lastFrame);
+        EXPECT_EQ(MyVar::TopCount, p.view);
+    }
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(FieldValue&)> apply;
+    const char* key;  // the key the reason names
+};
+
+TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
+    auto set = [](const char* key, const char* json) {
+        return [key, json](FieldValue& r) { r[key] = FieldValue::parse(json); };
+    };
+    auto drop = [](const char* key) { return [key](FieldValue& r) { r.erase(key); }; };
+    const Damage cases[] = {
+        {"missing progress flag", drop("FrmArr"), "FrmArr"},
+        {"missing root key", drop("score"), "score"},
+        {"missing reference", drop("anothermov"), "anothermov"},
+        {"missing last key", drop("Ladderropes_hitted"), "Ladderropes_hitted"},
+        {"boolean as text", set("gameStatus", R"("false")"), "gameStatus"},
+        {"int as text", set("TopCount", R"("18")"), "TopCount"},
+        {"int as number", set("score", "12.5"), "score"},
+        {"flag array as text", set("OpenArr", R"("false")"), "OpenArr"},
+        {"texts as number", set("min", "4"), "min"},
+        {"item id as text", set("array", R"(["12"])"), "array"},
+        {"countdown as text", set("timeCnt", R"("100")"), "timeCnt"},
+        {"clue list of numbers", set("clueArr", "[1]"), "clueArr"},
+        {"list as object", set("puzzlearry", "{}"), "puzzlearry"},
+        {"menu frame", set("lastFrame", "3"), "lastFrame"},
+        {"past the end screen", set("lastFrame", "12"), "lastFrame"},
+        {"item id 0", set("array", "[12, 0]"), "array"},
+        {"item id 67", set("array", "[67]"), "array"},
+        {"item twice", set("array", "[12, 1, 12]"), "array"},
+        {"flag array short", set("KeyHitArr", R"(["", "false", "false", "false"])"), "KeyHitArr"},
+        {"flag array long", set("RopeTakeArr", R"(["", "false", "false"])"), "RopeTakeArr"},
+        {"flag in capitals", set("WoodArr", R"(["", "TRUE", "false", "false", "false", "false",
+                                                 "false", "false", "false"])"),
+         "WoodArr"},
+        {"element 0 not empty", set("ClothHitArr", R"(["false", "false"])"), "ClothHitArr"},
+        {"view of another scene", set("TopCount", "3"), "TopCount"},
+        {"view number 0 while open", set("TopCount", "0"), "TopCount"},
+        {"view open on the end screen", set("lastFrame", "11"), "downPressed"},
+        {"view opened elsewhere", set("cframe", "5"), "cframe"},
+        {"negative score", set("score", "-1"), "score"},
+        {"negative clock", set("timerunss", "-1"), "timerunss"},
+        {"score beyond an int", set("score", "4294967296"), "score"},
+        {"countdown past 420", set("timeCnt", "420.5"), "timeCnt"},
+        {"negative countdown", set("timeCnt", "-1"), "timeCnt"},
+        {"seconds not digits", set("sec", R"("1a")"), "sec"},
+        {"minutes empty", set("min", R"("")"), "min"},
+        {"too many pieces", set("PieceCount", "4"), "PieceCount"},
+        {"ropes taken past 4", set("LadderRopeTakeCount", "5"), "LadderRopeTakeCount"},
+        {"pick-up counted twice", set("leafNum", "2"), "leafNum"},
+        {"view beyond 47", set("TopCount", "48"), "TopCount"},
+        {"frame of no screen", set("cframe", "0"), "cframe"},
+        {"pressed item out of range", set("ans", "67"), "ans"},
+    };
+
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    const FieldValue good = record();
+    ASSERT_EQ(good.size(), kRecordKeys.size());
+
+    // Another state in memory, which a refused record must leave as it is.
+    MyVar::reset_fun();
+    root.reset();
+    MyVar::StoneHitArr.set(2);
+    MyVar::lastFrame = 9;
+    root["score"] = 77;
+    root["array"] = FieldValue::array({3});
+    const Snapshot before = everything();
+
+    for (const Damage& d : cases) {
+        FieldValue damaged = good;
+        d.apply(damaged);
+        putRecord(damaged);
+        EXPECT_FALSE(SaveRecord::offersContinue(*store)) << d.what;
+        const game::LoadResult result = SaveRecord::load(*store, fields);
+        EXPECT_FALSE(result) << d.what;
+        EXPECT_TRUE(result.reason.starts_with(std::string(d.key) + ":"))
+            << d.what << ": " << result.reason;
+        EXPECT_EQ(everything(), before) << d.what;
+    }
+    EXPECT_EQ(referenceSets, 0);
+
+    // The same record undamaged loads, so each case above was refused for its damage alone.
+    putRecord(good);
+    EXPECT_TRUE(SaveRecord::load(*store, fields));
+}
+
+TEST_F(SaveRecordTest, AFieldThatRefusesItsValuePutsBackWhatWasAssigned) {
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    MyVar::reset_fun();
+    root.reset();
+    // The root clip takes no "array" value at all: everything before it in the record is undone.
+    fields.add("Ads.array", {[] { return FieldValue::array(); }, [](const FieldValue&) { return false; }});
+    const Snapshot before = everything();
+
+    const game::LoadResult result = SaveRecord::load(*store, fields);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.reason.starts_with("array:")) << result.reason;
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(SaveRecordTest, ARootFieldMissingFromTheRegistryRefusesTheLoad) {
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    MyVar::reset_fun();
+    root.reset();
+    FieldRegistry withoutRoot;
+    game::registerMyVarFields(withoutRoot);
+    const Snapshot before = everything();
+
+    const game::LoadResult result = SaveRecord::load(*store, withoutRoot);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.reason.starts_with("clueArr:")) << result.reason;
+    EXPECT_EQ(everything(), before);
+}
+
+// A device whose writes all fail.
+class FailingWrites : public platform::FileOps {
+public:
+    platform::FileRead readFile(const std::filesystem::path&) override { return {}; }
+    std::error_code createFolder(const std::filesystem::path&) override { return {}; }
+    std::error_code writeFileSynced(const std::filesystem::path&, std::string_view) override {
+        return std::make_error_code(std::errc::no_space_on_device);
+    }
+    std::error_code replace(const std::filesystem::path&, const std::filesystem::path&) override {
+        return {};
+    }
+    std::error_code syncFolder(const std::filesystem::path&) override { return {}; }
+    std::error_code remove(const std::filesystem::path&) override { return {}; }
+};
+
+TEST_F(SaveRecordTest, SaveTellsWhetherTheWriteSucceeded) {
+    auto failing = KeyValueStore::open(folder.path(), game::kStoreName, log,
+                                       std::make_unique<FailingWrites>());
+    ASSERT_TRUE(failing);
+    play();
+    EXPECT_FALSE(SaveRecord::save(*failing, fields));
+    EXPECT_TRUE(SaveRecord::save(*store, fields));
+}
+
+}  // namespace
