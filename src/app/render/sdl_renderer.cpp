@@ -90,9 +90,12 @@ void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device,
 
     const bool filled = closed && s.fill && s.fill->a > 0;
     if (filled) {
+        // Triangulated in output pixels, after any snapping, which can dent a convex outline.
+        pixels_.clear();
+        for (const rt::Point& p : outline_) pixels_.push_back(pixel(device.apply(p)));
         mesh_.clear();
-        fillPolygon(mesh_, outline_, convex);
-        emit(mesh_, device, *s.fill, cmd.alpha);
+        fillPolygon(mesh_, pixels_, convex && !snapToPixels_);
+        emit(mesh_, rt::Matrix{}, *s.fill, cmd.alpha);
     }
     const bool stroked = s.stroke && s.stroke->a > 0;
     if (stroked) {

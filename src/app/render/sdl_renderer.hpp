@@ -71,6 +71,7 @@ private:
     Geometry geometry_;
     // Scratch space, kept to spare allocations from frame to frame.
     std::vector<rt::Point> outline_;
+    std::vector<rt::Point> pixels_;
     Mesh mesh_;
 };
 

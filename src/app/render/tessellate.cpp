@@ -11,6 +11,7 @@ using rt::Point;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kSamePoint = 1e-7;  // units; closer points are one point
+constexpr double kSmoothTurn = 0.3;  // radians; gentler joins are mitred
 
 Point operator+(Point p, Point q) { return {p.x + q.x, p.y + q.y}; }
 Point operator-(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
@@ -237,9 +238,18 @@ void strokePath(Mesh& mesh, std::span<const Point> path, bool closed, double hal
         const double side = turn >= 0 ? 1 : -1;  // +1: turning towards the normal, inner side
         const Point outerFrom = -side * hw * na;
         const double pullBack = hw * std::tan(std::abs(turn) / 2);
+        const bool innerMiter =
+            std::abs(turn) < kPi - 1e-6 && pullBack <= 0.5 * std::min(len[a], len[b]);
+        const Point miter = (hw / (1 + dt)) * (na + nb);
+        if (innerMiter && std::abs(turn) < kSmoothTurn) {
+            // Along a curve: a miter is as good as round and adds no slivers.
+            inL[k] = outL[k] = mesh.add(p + miter);
+            inR[k] = outR[k] = mesh.add(p - miter);
+            return;
+        }
         int innerIn = 0, innerOut = 0;
-        if (std::abs(turn) < kPi - 1e-6 && pullBack <= 0.5 * std::min(len[a], len[b])) {
-            innerIn = innerOut = mesh.add(p + (side * hw / (1 + dt)) * (na + nb));
+        if (innerMiter) {
+            innerIn = innerOut = mesh.add(p + side * miter);
         } else {
             // Segments too short for the inner corner: let them overlap on the inside.
             innerIn = mesh.add(p + side * hw * na);

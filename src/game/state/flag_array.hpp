@@ -10,7 +10,7 @@
 namespace game {
 
 class FlagArray {
-public:
+  public:
     constexpr FlagArray() = default;
     // n elements, all "false".
     explicit FlagArray(int n);
@@ -30,7 +30,7 @@ public:
 
     bool operator==(const FlagArray&) const = default;
 
-private:
+  private:
     static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
 
     std::vector<bool> flags_;

@@ -217,29 +217,29 @@ FieldValue MyVarField::get() const {
 
 std::optional<std::string> MyVarField::fault(const FieldValue& value) const {
     using Fault = std::optional<std::string>;
-    return std::visit(
-        Overloaded{
-            [&](const Boolean&) -> Fault {
-                if (value.is_boolean()) return std::nullopt;
-                return "is not a boolean";
-            },
-            [&](const Int& s) -> Fault {
-                const std::optional<int> n = asInt(value);
-                if (n && *n >= s.min && *n <= s.max) return std::nullopt;
-                if (s.min == kAnyMin && s.max == kAnyMax) return "is not an int";
-                return "is not " + rangeText(s.min, s.max);
-            },
-            [&](const Number&) -> Fault {
-                if (value.is_number() && std::isfinite(value.get<double>())) return std::nullopt;
-                return "is not a number";
-            },
-            [&](const Flags& s) -> Fault {
-                if (FlagArray::fromJson(value, s.length)) return std::nullopt;
-                return "is not a flag array of " + std::to_string(s.length) +
-                       " \"true\"/\"false\" texts after \"\"";
-            },
-        },
-        slot);
+    return std::visit(Overloaded{
+                          [&](const Boolean&) -> Fault {
+                              if (value.is_boolean()) return std::nullopt;
+                              return "is not a boolean";
+                          },
+                          [&](const Int& s) -> Fault {
+                              const std::optional<int> n = asInt(value);
+                              if (n && *n >= s.min && *n <= s.max) return std::nullopt;
+                              if (s.min == kAnyMin && s.max == kAnyMax) return "is not an int";
+                              return "is not " + rangeText(s.min, s.max);
+                          },
+                          [&](const Number&) -> Fault {
+                              if (value.is_number() && std::isfinite(value.get<double>()))
+                                  return std::nullopt;
+                              return "is not a number";
+                          },
+                          [&](const Flags& s) -> Fault {
+                              if (FlagArray::fromJson(value, s.length)) return std::nullopt;
+                              return "is not a flag array of " + std::to_string(s.length) +
+                                     " \"true\"/\"false\" texts after \"\"";
+                          },
+                      },
+                      slot);
 }
 
 bool MyVarField::set(const FieldValue& value) const {
@@ -264,7 +264,9 @@ void MyVarField::reset() const {
                slot);
 }
 
-std::span<const MyVarField> myVarFields() { return kFields; }
+std::span<const MyVarField> myVarFields() {
+    return kFields;
+}
 
 const MyVarField* findMyVarField(std::string_view name) {
     for (const MyVarField& f : kFields) {
@@ -275,8 +277,9 @@ const MyVarField* findMyVarField(std::string_view name) {
 
 void registerMyVarFields(FieldRegistry& registry) {
     for (const MyVarField& f : kFields) {
-        registry.add("MyVar." + std::string(f.name),
-                     Field{[&f] { return f.get(); }, [&f](const FieldValue& v) { return f.set(v); }});
+        registry.add(
+            "MyVar." + std::string(f.name),
+            Field{[&f] { return f.get(); }, [&f](const FieldValue& v) { return f.set(v); }});
     }
 }
 

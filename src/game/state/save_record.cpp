@@ -19,7 +19,8 @@ constexpr int kItemCount = 66;
 constexpr double kCountdownSeconds = 420;
 
 Fault texts(const FieldValue& v) {
-    if (v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); }))
+    if (v.is_array() &&
+        std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); }))
         return std::nullopt;
     return "is not a list of texts";
 }
@@ -38,7 +39,8 @@ Fault text(const FieldValue& v) {
 Fault digits(const FieldValue& v) {
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
-        if (!s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (!s.empty() &&
+            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
     }
     return "is not a text of digits";
@@ -69,7 +71,7 @@ Fault itemIds(const FieldValue& v) {
     for (const FieldValue& e : v) {
         const std::optional<int> id = asInt(e);
         if (!id || *id < 1 || *id > kItemCount) return "holds " + e.dump() + ", not an item id";
-        if (false) return "holds item " + e.dump() + " twice";
+        if (held[static_cast<std::size_t>(*id)]) return "holds item " + e.dump() + " twice";
         held.set(static_cast<std::size_t>(*id));
     }
     return std::nullopt;
@@ -97,7 +99,9 @@ const std::vector<Entry>& entries() {
             out.push_back({key, nullptr, check, field, {field}});
         };
         // Clip, timer and sound references carry nothing across a restart: null, never read.
-        auto reference = [&out](std::string_view key) { out.push_back({key, nullptr, nullptr, {}, {}}); };
+        auto reference = [&out](std::string_view key) {
+            out.push_back({key, nullptr, nullptr, {}, {}});
+        };
         auto myVar = [&out](std::string_view name) {
             out.push_back({name, &myVarField(name), nullptr, {}, {}});
         };
@@ -160,7 +164,8 @@ Fault recordFault(const platform::KeyValueStore& store) {
 
     const int lastFrame = *asInt(*store.read("lastFrame"));
     if (lastFrame < kFirstSceneFrame || lastFrame > kEndFrame) {
-        return keyFault("lastFrame", std::to_string(lastFrame) + " is not a scene or the end screen");
+        return keyFault("lastFrame",
+                        std::to_string(lastFrame) + " is not a scene or the end screen");
     }
     if (!store.read("downPressed")->get<bool>()) return std::nullopt;
 
@@ -193,8 +198,9 @@ const std::vector<std::string_view>& SaveRecord::keys() {
 
 bool SaveRecord::save(platform::KeyValueStore& store, const FieldRegistry& fields) {
     // The store keeps a key where it was first set, so a partial record would set the order.
-    const bool whole = std::all_of(entries().begin(), entries().end(),
-                                   [&store](const Entry& e) { return store.read(e.key) != nullptr; });
+    const bool whole = std::all_of(entries().begin(), entries().end(), [&store](const Entry& e) {
+        return store.read(e.key) != nullptr;
+    });
     if (!whole) store.clear();
     for (const Entry& e : entries()) {
         if (e.field) {
@@ -238,6 +244,8 @@ std::optional<std::string> SaveRecord::fault(const platform::KeyValueStore& stor
     return recordFault(store);
 }
 
-bool SaveRecord::offersContinue(const platform::KeyValueStore& store) { return !fault(store); }
+bool SaveRecord::offersContinue(const platform::KeyValueStore& store) {
+    return !fault(store);
+}
 
 }  // namespace game

@@ -23,7 +23,7 @@ struct LoadResult {
 };
 
 class SaveRecord {
-public:
+  public:
     // The keys in the order a save writes them: the root clip's, then MyVar's.
     static const std::vector<std::string_view>& keys();
 

@@ -35,9 +35,9 @@ TEST(FlagArray, ReadsBackWhatItWrites) {
 
 TEST(FlagArray, RefusesAnythingButTheExactTexts) {
     const char* cases[] = {
-        R"(["", "false", "true"])",                   // one short
+        R"(["", "false", "true"])",                    // one short
         R"(["", "false", "true", "false", "false"])",  // one long
-        R"(["false", "false", "true", "false"])",     // element 0 is not ""
+        R"(["false", "false", "true", "false"])",      // element 0 is not ""
         R"([null, "false", "true", "false"])",
         R"(["", "false", "TRUE", "false"])",
         R"(["", "false", true, "false"])",

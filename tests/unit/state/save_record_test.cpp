@@ -24,41 +24,167 @@ using state_test::TempFolder;
 
 // The record's keys in the order a save writes them, as documented.
 const std::vector<std::string_view> kRecordKeys = {
-    "clueArr", "lastFrame", "timeCnt", "gameStatus", "bgSndObj", "gid", "cleartimer", "backArray",
-    "sizingMc", "dummymovieclip", "min", "sec", "ksk", "objectTaken", "timerunss", "subSoundObj",
-    "score", "anothermov", "ans", "pFrame", "gesec", "puzzlearry", "arr", "sub", "mm", "array",
-    "TopCount", "HitClip", "menu_clicked", "cframe", "bgf", "DragClip", "panelFrame",
-    "downPressed", "FrmArr", "ClothTakeArr", "ClothHitArr", "SickleTakeArr", "SickleHitArr",
-    "BowlTakeArr", "BowlHitArr", "LadderTakeArr", "LadderHitArr", "CuttingPlierTakeArr",
-    "CuttingPlierHitArr", "KeyTakeArr", "KeyHitArr", "HammerTakeArr", "HammerHitArr",
-    "HacksawPieceTakeArr", "HacksawPieceHitArr", "PieceTakeArr", "PieceHitArr", "RopeTakeArr",
-    "RopeHitArr", "RodTakeArr", "RodHitArr", "PetrolcanTakeArr", "PetrolcanHitArr",
-    "CrowbarTakeArr", "CrowbarHitArr", "BucketTakeArr", "BucketHitArr", "ScrewdriverTakeArr",
-    "ScrewdriverHitArr", "IconTakeArr", "IconHitArr", "StickTakeArr", "StickHitArr",
-    "MagnetTakeArr", "MagnetHitArr", "LadderRopeTakeArr", "LadderRopeHitArr", "TrowelTakeArr",
-    "TrowelHitArr", "HookTakeArr", "StoneHitArr", "GlassHitArr", "WoodArr", "OpenArr",
-    "bowlstoneNum", "leafNum", "scraper1Num", "stone1Num", "glass1Num", "bag1Num", "scroll1Num",
-    "steelrodNum", "tube1Num", "egg1Num", "round1Num", "pump1Num", "star1Num", "hornNum",
-    "bricksNum", "brush1Num", "spannerNum", "yellowrodNum", "handle1Num", "PieceCount",
-    "PieceHitCount", "StickCount", "StickHitCount", "LadderRopeCount", "LadderRopeTakeCount",
-    "LadderRopeHitCount", "SymbolClue1", "SymbolClue2", "SymbolClue3", "SymbolDone", "WallClue",
-    "WallDone", "BrickClue", "BrickDone", "SwapDone", "leaf_hitted", "bowlstone_hitted",
-    "scraper1_hitted", "stone1_hitted", "stone2_hitted", "stone3_hitted", "stone4_hitted",
-    "glass1_hitted", "glass2_hitted", "glass3_hitted", "hacksawpiece1_hitted",
-    "hacksawpiece2_hitted", "hacksawpiece3_hitted", "steelrod_hitted", "sickle1_hitted",
-    "sickle2_hitted", "petrolcan1_hitted", "petrolcan2_hitted", "round1_hitted", "tube1_hitted",
-    "pump1_hitted", "egg1_hitted", "star1_hitted", "Pieces_hitted", "hammer1_hitted",
-    "hammer2_hitted", "hammer3_hitted", "horn_hitted", "bricks_hitted", "brush1_hitted",
-    "rope1_hitted", "rope2_hitted", "spanner_hitted", "yellowrod_hitted", "Icons_hitted",
-    "handle1_hitted", "Crowbars_hitted", "Sticks_hitted", "Ladderropes_hitted",
+    "clueArr",
+    "lastFrame",
+    "timeCnt",
+    "gameStatus",
+    "bgSndObj",
+    "gid",
+    "cleartimer",
+    "backArray",
+    "sizingMc",
+    "dummymovieclip",
+    "min",
+    "sec",
+    "ksk",
+    "objectTaken",
+    "timerunss",
+    "subSoundObj",
+    "score",
+    "anothermov",
+    "ans",
+    "pFrame",
+    "gesec",
+    "puzzlearry",
+    "arr",
+    "sub",
+    "mm",
+    "array",
+    "TopCount",
+    "HitClip",
+    "menu_clicked",
+    "cframe",
+    "bgf",
+    "DragClip",
+    "panelFrame",
+    "downPressed",
+    "FrmArr",
+    "ClothTakeArr",
+    "ClothHitArr",
+    "SickleTakeArr",
+    "SickleHitArr",
+    "BowlTakeArr",
+    "BowlHitArr",
+    "LadderTakeArr",
+    "LadderHitArr",
+    "CuttingPlierTakeArr",
+    "CuttingPlierHitArr",
+    "KeyTakeArr",
+    "KeyHitArr",
+    "HammerTakeArr",
+    "HammerHitArr",
+    "HacksawPieceTakeArr",
+    "HacksawPieceHitArr",
+    "PieceTakeArr",
+    "PieceHitArr",
+    "RopeTakeArr",
+    "RopeHitArr",
+    "RodTakeArr",
+    "RodHitArr",
+    "PetrolcanTakeArr",
+    "PetrolcanHitArr",
+    "CrowbarTakeArr",
+    "CrowbarHitArr",
+    "BucketTakeArr",
+    "BucketHitArr",
+    "ScrewdriverTakeArr",
+    "ScrewdriverHitArr",
+    "IconTakeArr",
+    "IconHitArr",
+    "StickTakeArr",
+    "StickHitArr",
+    "MagnetTakeArr",
+    "MagnetHitArr",
+    "LadderRopeTakeArr",
+    "LadderRopeHitArr",
+    "TrowelTakeArr",
+    "TrowelHitArr",
+    "HookTakeArr",
+    "StoneHitArr",
+    "GlassHitArr",
+    "WoodArr",
+    "OpenArr",
+    "bowlstoneNum",
+    "leafNum",
+    "scraper1Num",
+    "stone1Num",
+    "glass1Num",
+    "bag1Num",
+    "scroll1Num",
+    "steelrodNum",
+    "tube1Num",
+    "egg1Num",
+    "round1Num",
+    "pump1Num",
+    "star1Num",
+    "hornNum",
+    "bricksNum",
+    "brush1Num",
+    "spannerNum",
+    "yellowrodNum",
+    "handle1Num",
+    "PieceCount",
+    "PieceHitCount",
+    "StickCount",
+    "StickHitCount",
+    "LadderRopeCount",
+    "LadderRopeTakeCount",
+    "LadderRopeHitCount",
+    "SymbolClue1",
+    "SymbolClue2",
+    "SymbolClue3",
+    "SymbolDone",
+    "WallClue",
+    "WallDone",
+    "BrickClue",
+    "BrickDone",
+    "SwapDone",
+    "leaf_hitted",
+    "bowlstone_hitted",
+    "scraper1_hitted",
+    "stone1_hitted",
+    "stone2_hitted",
+    "stone3_hitted",
+    "stone4_hitted",
+    "glass1_hitted",
+    "glass2_hitted",
+    "glass3_hitted",
+    "hacksawpiece1_hitted",
+    "hacksawpiece2_hitted",
+    "hacksawpiece3_hitted",
+    "steelrod_hitted",
+    "sickle1_hitted",
+    "sickle2_hitted",
+    "petrolcan1_hitted",
+    "petrolcan2_hitted",
+    "round1_hitted",
+    "tube1_hitted",
+    "pump1_hitted",
+    "egg1_hitted",
+    "star1_hitted",
+    "Pieces_hitted",
+    "hammer1_hitted",
+    "hammer2_hitted",
+    "hammer3_hitted",
+    "horn_hitted",
+    "bricks_hitted",
+    "brush1_hitted",
+    "rope1_hitted",
+    "rope2_hitted",
+    "spanner_hitted",
+    "yellowrod_hitted",
+    "Icons_hitted",
+    "handle1_hitted",
+    "Crowbars_hitted",
+    "Sticks_hitted",
+    "Ladderropes_hitted",
 };
 
-const std::vector<std::string> kReferences = {"bgSndObj",       "gid",         "cleartimer",
-                                              "sizingMc",       "dummymovieclip", "subSoundObj",
-                                              "anothermov"};
+const std::vector<std::string> kReferences = {
+    "bgSndObj", "gid", "cleartimer", "sizingMc", "dummymovieclip", "subSoundObj", "anothermov"};
 
 class SaveRecordTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MyVar::reset_fun();
         root.registerIn(fields);
@@ -66,8 +192,9 @@ protected:
         // The references have no field on the root clip; spies here tell whether a load
         // reaches for them.
         for (const std::string& name : kReferences) {
-            fields.add("Ads." + name, {[] { return FieldValue("spy"); },
-                                       [this](const FieldValue&) { return ++referenceSets, true; }});
+            fields.add("Ads." + name,
+                       {[] { return FieldValue("spy"); },
+                        [this](const FieldValue&) { return ++referenceSets, true; }});
         }
         store = openStore();
     }
@@ -231,8 +358,8 @@ TEST_F(SaveRecordTest, AcceptsEveryPlaceOfPlay) {
         int view;
         int cframe;
     };
-    const Place places[] = {{4, true, 1, 4},   {4, true, 6, 4},   {10, true, 47, 10},
-                            {10, false, 0, 1}, {11, false, 0, 1}};
+    const Place places[] = {
+        {4, true, 1, 4}, {4, true, 6, 4}, {10, true, 47, 10}, {10, false, 0, 1}, {11, false, 0, 1}};
     for (const Place& p : places) {
         MyVar::lastFrame = p.lastFrame;
         MyVar::downPressed = p.downPressed;
@@ -340,7 +467,8 @@ TEST_F(SaveRecordTest, AFieldThatRefusesItsValuePutsBackWhatWasAssigned) {
     MyVar::reset_fun();
     root.reset();
     // The root clip takes no "array" value at all: everything before it in the record is undone.
-    fields.add("Ads.array", {[] { return FieldValue::array(); }, [](const FieldValue&) { return false; }});
+    fields.add("Ads.array",
+               {[] { return FieldValue::array(); }, [](const FieldValue&) { return false; }});
     const Snapshot before = everything();
 
     const game::LoadResult result = SaveRecord::load(*store, fields);
@@ -366,7 +494,7 @@ TEST_F(SaveRecordTest, ARootFieldMissingFromTheRegistryRefusesTheLoad) {
 
 // A device whose writes all fail.
 class FailingWrites : public platform::FileOps {
-public:
+  public:
     platform::FileRead readFile(const std::filesystem::path&) override { return {}; }
     std::error_code createFolder(const std::filesystem::path&) override { return {}; }
     std::error_code writeFileSynced(const std::filesystem::path&, std::string_view) override {

@@ -25,20 +25,20 @@ using Snapshot = std::map<std::string, FieldValue>;
 
 // The root clip's saved fields as the real one registers them: "Ads.<name>", typed sets.
 class FakeRoot {
-public:
+  public:
     using Accepts = std::function<bool(const FieldValue&)>;
 
     FakeRoot() { reset(); }
 
     // The values of a new game.
     void reset() {
-        for (const auto& [name, spec] : specs()) values_[name] = spec.initial;
+        for (const auto& [name, kind] : kinds()) values_[name] = kind.initial;
     }
     void registerIn(game::FieldRegistry& registry) {
-        for (const auto& [name, spec] : specs()) {
+        for (const auto& [name, kind] : kinds()) {
             registry.add("Ads." + name,
                          {[this, n = name] { return values_.at(n); },
-                          [this, n = name, accepts = spec.accepts](const FieldValue& v) {
+                          [this, n = name, accepts = kind.accepts](const FieldValue& v) {
                               if (!accepts(v)) return false;
                               values_[n] = v;
                               return true;
@@ -48,12 +48,12 @@ public:
     FieldValue& operator[](const std::string& name) { return values_.at(name); }
     const Snapshot& values() const { return values_; }
 
-private:
-    struct Spec {
+  private:
+    struct Kind {
         FieldValue initial;
         Accepts accepts;
     };
-    static const std::map<std::string, Spec>& specs() {
+    static const std::map<std::string, Kind>& kinds() {
         auto texts = [](const FieldValue& v) {
             if (!v.is_array()) return false;
             for (const auto& e : v)
@@ -69,7 +69,7 @@ private:
         auto list = [](const FieldValue& v) { return v.is_array(); };
         auto integer = [](const FieldValue& v) { return v.is_number_integer(); };
         auto text = [](const FieldValue& v) { return v.is_string(); };
-        static const std::map<std::string, Spec> all = {
+        static const std::map<std::string, Kind> all = {
             {"clueArr", {FieldValue::array({""}), texts}},
             {"timeCnt", {0.0, [](const FieldValue& v) { return v.is_number(); }}},
             {"gameStatus", {false, [](const FieldValue& v) { return v.is_boolean(); }}},
@@ -98,7 +98,7 @@ private:
 
 // A folder of its own under the system's temporary folder, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> next{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -114,7 +114,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
