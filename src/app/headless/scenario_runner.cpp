@@ -54,8 +54,9 @@ int ScenarioRunner::run(const Script& script) {
         for (const Command& command : script.commands) {
             line = command.line;
             // Flushed, so the lines keep their place among the log lines on stderr.
-            if (settings_.trace)
+            if (settings_.trace) {
                 out_ << script.file << ':' << line << ": " << command.source << std::endl;
+            }
             if (!started_ && !std::holds_alternative<cmd::Set>(command.action)) start();
             execute(command);
         }
@@ -88,6 +89,7 @@ void ScenarioRunner::start() {
         host_ = factory_(platform_.services());
     } catch (const std::exception& e) {
         host_.reset();
+        platform_.newProcess();  // nothing half-built may keep a handler
         throw ActionError(std::string("the application failed to start: ") + e.what());
     }
     if (!host_) throw ActionError("the application failed to start");

@@ -134,7 +134,7 @@ const std::vector<Entry>& entries() {
         root("mm", anyInt);
         root("array", itemIds);
 
-        // MyVar: the place in the scene first, then every other saved field in table order.
+        // MyVar: these eight lead the record, then every other saved field in table order.
         for (std::string_view name : {"TopCount", "HitClip", "menu_clicked", "cframe", "bgf",
                                       "DragClip", "panelFrame", "downPressed"}) {
             myVar(name);

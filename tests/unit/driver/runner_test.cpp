@@ -64,6 +64,23 @@ TEST_F(Runner, AMissingScriptExitsWithTwo) {
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
 }
 
+TEST_F(Runner, AnApplicationThatCannotStartFailsAtTheFirstCommand) {
+    const std::filesystem::path file = folder_.path() / "test.scn";
+    std::ofstream(file) << "set arch ARM\n\nwait 10\n";
+    headless::HeadlessOptions options;
+    options.script = file;
+    std::ostringstream out, err;
+    const int status = headless::runHeadless(
+        options,
+        [](platform::PlatformServices&) -> std::unique_ptr<headless::ScenarioHost> {
+            throw std::runtime_error("content.json: no root");
+        },
+        out, err);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str(), at(3) + "the application failed to start: content.json: no root\n");
+    EXPECT_EQ(out.str(), "0 passed, 1 failed\n");
+}
+
 TEST_F(Runner, AFailedCheckExitsWithOneSayingWhatWasFound) {
     const Outcome r = run("expect root.label == \"second\"\n");
     EXPECT_EQ(r.status, 1);
@@ -72,6 +89,7 @@ TEST_F(Runner, AFailedCheckExitsWithOneSayingWhatWasFound) {
 }
 
 TEST_F(Runner, APlaythroughOfTheFixturePasses) {
+    const std::filesystem::path png = folder_.path() / "round.png";
     const Outcome r = run(R"(# the fixture's one round
 set arch ARM
 expect root.label == "start"
@@ -108,11 +126,12 @@ expect root.frame == 3
 expect input.locked == false
 expect pointer.visible == true
 echo all good
-)");
+)" + ("screenshot " + png.string() + "\n"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("all good\n"), std::string::npos);
     EXPECT_EQ(lastLine(r.out), "28 passed, 0 failed");
+    EXPECT_TRUE(std::filesystem::exists(png));
 }
 
 TEST_F(Runner, TouchesByPointFollowAFinger) {
