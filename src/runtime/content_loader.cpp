@@ -22,7 +22,8 @@ struct Context {
 
 void allowOnly(const json& object, std::initializer_list<const char*> known, const Context& ctx,
                const std::string& where) {
-    for (const auto& [key, value] : object.items()) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             ctx.fail(where + key, "unknown field");
         }

@@ -23,7 +23,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegul
     : renderer_(renderer), text_(renderer, fontRegular, fontBold, textLimits) {
     if (!renderer_) throw std::invalid_argument("SdlRenderer needs an SDL_Renderer");
     SDL_RendererInfo info{};
-    snapToPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+    snapToPixels_ = !getenv("NOSNAP") && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 

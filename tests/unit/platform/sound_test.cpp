@@ -156,7 +156,7 @@ TEST(SdlMixerSound, PlaysOnAnAudioDeviceAndStopsAll) {
 }
 
 TEST(SdlMixerSound, WithoutADeviceLogsOnceAndStillCountsStarts) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     DebugLog log(false);
     SdlMixerSoundPlayer sound(log);
     EXPECT_FALSE(sound.audible());
