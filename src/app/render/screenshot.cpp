@@ -35,8 +35,8 @@ bool SoftwareCanvas::savePng(const std::filesystem::path& png, std::string* erro
 }
 
 bool saveScreenshot(const rt::DrawList& list, const std::filesystem::path& png,
-                    const std::filesystem::path& fontRegular,
-                    const std::filesystem::path& fontBold, std::string* error) {
+                    const std::filesystem::path& fontRegular, const std::filesystem::path& fontBold,
+                    std::string* error) {
     try {
         SoftwareCanvas canvas(fontRegular, fontBold);
         canvas.draw(list);

@@ -16,7 +16,7 @@ inline constexpr int kStageHeightPx = 500;
 
 // A surface with a software renderer and an SdlRenderer on it; reuse one for many pictures.
 class SoftwareCanvas {
-public:
+  public:
     // Throws std::runtime_error if SDL cannot make the surface or a font does not open.
     SoftwareCanvas(const std::filesystem::path& fontRegular, const std::filesystem::path& fontBold,
                    int width = kStageWidthPx, int height = kStageHeightPx);
@@ -29,7 +29,7 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
     SdlRenderer& renderer() { return *drawer_; }
 
-private:
+  private:
     SurfacePtr surface_;
     RendererPtr renderer_;
     std::unique_ptr<SdlRenderer> drawer_;  // goes first: its textures belong to renderer_
@@ -38,7 +38,7 @@ private:
 // Renders the list at 800 x 500 on black and writes it to `png`. On failure returns false and,
 // if `error` is given, says why.
 bool saveScreenshot(const rt::DrawList& list, const std::filesystem::path& png,
-                    const std::filesystem::path& fontRegular,
-                    const std::filesystem::path& fontBold, std::string* error);
+                    const std::filesystem::path& fontRegular, const std::filesystem::path& fontBold,
+                    std::string* error);
 
 }  // namespace render

@@ -22,7 +22,7 @@ using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
 // Holds SDL_ttf initialised while it lives; SDL_ttf counts these, so several may coexist.
 class TtfLibrary {
-public:
+  public:
     TtfLibrary();
     ~TtfLibrary() { TTF_Quit(); }
     TtfLibrary(const TtfLibrary&) = delete;

@@ -14,7 +14,9 @@ constexpr double kGlowAlpha = 0.9;        // at the outline
 constexpr double kGlowStrokeAlpha = 0.6;  // over lines and unfilled outlines
 constexpr int kMaxTextPx = 512;           // larger text is stretched from this size
 
-std::uint8_t channel(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t channel(double v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 }  // namespace
 
@@ -23,14 +25,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegul
     : renderer_(renderer), text_(renderer, fontRegular, fontBold, textLimits) {
     if (!renderer_) throw std::invalid_argument("SdlRenderer needs an SDL_Renderer");
     SDL_RendererInfo info{};
-    snapToPixels_ = !getenv("NOSNAP") && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    snapToPixels_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::render(const rt::DrawList& list, double scaleX, double scaleY) {
     SDL_BlendMode previous = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer_, &previous);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // flat triangles blend by it
     submit(renderer_, build(list, scaleX, scaleY));
     SDL_SetRenderDrawBlendMode(renderer_, previous);
 }
@@ -49,6 +50,12 @@ const SdlRenderer::Geometry& SdlRenderer::build(const rt::DrawList& list, double
 
 void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
     for (const Geometry::Batch& b : geometry.batches) {
+        // Flat triangles blend by the draw mode. Unblended is the same for opaque ones and far
+        // quicker in SDL's software renderer.
+        if (!b.texture) {
+            SDL_SetRenderDrawBlendMode(renderer,
+                                       b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(renderer, b.texture, geometry.vertices.data() + b.firstVertex,
                            b.vertexCount, geometry.indices.data() + b.firstIndex, b.indexCount);
     }
@@ -152,8 +159,8 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
     rt::Point corners[4] = {device.apply(rt::Point{x, y}), device.apply(rt::Point{x + w, y}),
                             device.apply(rt::Point{x + w, y + h}),
                             device.apply(rt::Point{x, y + h})};
-    const bool upright = std::abs(device.b) < 1e-9 && std::abs(device.c) < 1e-9 &&
-                         device.a > 0 && device.d > 0;
+    const bool upright =
+        std::abs(device.b) < 1e-9 && std::abs(device.c) < 1e-9 && device.a > 0 && device.d > 0;
     if (upright) {
         // Whole pixels, one texel each where we can: crisp.
         const double left = std::round(corners[0].x), top = std::round(corners[0].y);
@@ -172,7 +179,7 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
 
     auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture != tex.texture) {
-        batches.push_back({tex.texture, static_cast<int>(geometry_.vertices.size()), 0,
+        batches.push_back({tex.texture, false, static_cast<int>(geometry_.vertices.size()), 0,
                            static_cast<int>(geometry_.indices.size()), 0});
     }
     Geometry::Batch& batch = batches.back();
@@ -192,9 +199,11 @@ void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color c
                        double alpha) {
     const double a = color.a * alpha;
     if (mesh.empty() || a < 0.5) return;
+    const bool opaque = channel(a) == 255 && std::all_of(mesh.weights.begin(), mesh.weights.end(),
+                                                         [](float w) { return w >= 1.0F; });
     auto& batches = geometry_.batches;
-    if (batches.empty() || batches.back().texture) {
-        batches.push_back({nullptr, static_cast<int>(geometry_.vertices.size()), 0,
+    if (batches.empty() || batches.back().texture || batches.back().opaque != opaque) {
+        batches.push_back({nullptr, opaque, static_cast<int>(geometry_.vertices.size()), 0,
                            static_cast<int>(geometry_.indices.size()), 0});
     }
     Geometry::Batch& batch = batches.back();

@@ -14,11 +14,12 @@
 namespace render {
 
 class SdlRenderer {
-public:
+  public:
     // One frame's triangles in output pixels, drawn with one SDL_RenderGeometry call per batch.
     struct Geometry {
         struct Batch {
             SDL_Texture* texture = nullptr;  // null for flat colour; else owned by the text cache
+            bool opaque = false;             // flat and every vertex opaque: drawn unblended
             int firstVertex = 0;
             int vertexCount = 0;
             int firstIndex = 0;
@@ -53,7 +54,7 @@ public:
 
     const TextCache& textCache() const { return text_; }
 
-private:
+  private:
     void addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                   double scaleY);
     void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);

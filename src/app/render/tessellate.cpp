@@ -13,14 +13,31 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kSamePoint = 1e-7;  // units; closer points are one point
 constexpr double kSmoothTurn = 0.3;  // radians; gentler joins are mitred
 
-Point operator+(Point p, Point q) { return {p.x + q.x, p.y + q.y}; }
-Point operator-(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
-Point operator*(double k, Point p) { return {k * p.x, k * p.y}; }
-double dot(Point p, Point q) { return p.x * q.x + p.y * q.y; }
-double cross(Point p, Point q) { return p.x * q.y - p.y * q.x; }
-double cross(Point a, Point b, Point c) { return cross(b - a, c - a); }
-double length(Point p) { return std::hypot(p.x, p.y); }
-Point normalOf(Point d) { return {-d.y, d.x}; }  // d turned a quarter towards +y
+Point operator+(Point p, Point q) {
+    return {p.x + q.x, p.y + q.y};
+}
+Point operator-(Point p, Point q) {
+    return {p.x - q.x, p.y - q.y};
+}
+Point operator*(double k, Point p) {
+    return {k * p.x, k * p.y};
+}
+double dot(Point p, Point q) {
+    return p.x * q.x + p.y * q.y;
+}
+double cross(Point p, Point q) {
+    return p.x * q.y - p.y * q.x;
+}
+double cross(Point a, Point b, Point c) {
+    return cross(b - a, c - a);
+}
+double length(Point p) {
+    return std::hypot(p.x, p.y);
+}
+// d turned a quarter towards +y.
+Point normalOf(Point d) {
+    return {-d.y, d.x};
+}
 Point rotate(Point v, double angle) {
     const double cs = std::cos(angle), sn = std::sin(angle);
     return {v.x * cs - v.y * sn, v.x * sn + v.y * cs};
@@ -41,22 +58,33 @@ std::vector<Point> cleaned(std::span<const Point> in, bool closed) {
     return out;
 }
 
+// Whether b lies on the straight run from a on to c.
+bool onRun(Point a, Point b, Point c) {
+    const Point u = b - a, v = c - b;
+    const double cr = cross(u, v);
+    return dot(u, v) > 0 && cr * cr <= 1e-18 * dot(u, u) * dot(v, v);
+}
+
 // Also drops points on a straight run, which ear clipping cannot cut off.
 void dropCollinear(std::vector<Point>& pts) {
-    bool changed = true;
-    while (changed && pts.size() >= 3) {
-        changed = false;
-        for (std::size_t i = 0; i < pts.size() && pts.size() >= 3; ++i) {
-            const Point& a = pts[(i + pts.size() - 1) % pts.size()];
-            const Point& c = pts[(i + 1) % pts.size()];
-            const Point& b = pts[i];
-            const double scale = std::max(length(b - a) * length(c - b), 1e-30);
-            if (std::abs(cross(a, b, c)) / scale < 1e-9 && dot(b - a, c - b) > 0) {
-                pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(i));
-                changed = true;
-            }
+    std::size_t kept = 0;
+    for (const Point& p : pts) {
+        while (kept >= 2 && onRun(pts[kept - 2], pts[kept - 1], p)) --kept;
+        pts[kept++] = p;
+    }
+    pts.resize(kept);
+    // Round the corner where the outline closes.
+    std::size_t first = 0;
+    while (pts.size() - first >= 3) {
+        if (onRun(pts[pts.size() - 2], pts.back(), pts[first])) {
+            pts.pop_back();
+        } else if (onRun(pts.back(), pts[first], pts[first + 1])) {
+            ++first;
+        } else {
+            break;
         }
     }
+    pts.erase(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 bool isConvex(const std::vector<Point>& pts, double sign) {
@@ -69,16 +97,16 @@ bool isConvex(const std::vector<Point>& pts, double sign) {
 
 void earClip(Mesh& mesh, const std::vector<Point>& pts, int base, double sign) {
     const int n = static_cast<int>(pts.size());
-    std::vector<int> prev(static_cast<std::size_t>(n)), next(static_cast<std::size_t>(n));
+    std::vector<int> prev(pts.size()), next(pts.size());
     for (int i = 0; i < n; ++i) {
-        prev[static_cast<std::size_t>(i)] = (i + n - 1) % n;
-        next[static_cast<std::size_t>(i)] = (i + 1) % n;
+        prev[i] = (i + n - 1) % n;
+        next[i] = (i + 1) % n;
     }
-    auto at = [&](int i) -> const Point& { return pts[static_cast<std::size_t>(i)]; };
+    auto at = [&](int i) -> const Point& { return pts[i]; };
     auto isEar = [&](int p, int i, int q) {
         const Point &a = at(p), &b = at(i), &c = at(q);
         if (sign * cross(a, b, c) <= 0) return false;
-        for (int v = next[static_cast<std::size_t>(q)]; v != p; v = next[static_cast<std::size_t>(v)]) {
+        for (int v = next[q]; v != p; v = next[v]) {
             const Point& x = at(v);
             if (same(x, a) || same(x, b) || same(x, c)) continue;
             if (sign * cross(a, b, x) >= 0 && sign * cross(b, c, x) >= 0 &&
@@ -92,24 +120,27 @@ void earClip(Mesh& mesh, const std::vector<Point>& pts, int base, double sign) {
     int remaining = n;
     int i = 0;
     int misses = 0;
+    bool back = true;
     while (remaining > 3) {
-        const int p = prev[static_cast<std::size_t>(i)];
-        const int q = next[static_cast<std::size_t>(i)];
+        const int p = prev[i];
+        const int q = next[i];
         // A self-crossing outline may have no ear left: cut one anyway so we always finish.
         if (isEar(p, i, q) || misses > remaining) {
             mesh.triangle(base + p, base + i, base + q);
-            next[static_cast<std::size_t>(p)] = q;
-            prev[static_cast<std::size_t>(q)] = p;
+            next[p] = q;
+            prev[q] = p;
             --remaining;
             misses = 0;
-            i = p;  // the neighbour may have just become an ear
+            // Try the neighbours by turns, back and forth: on convex stretches that cuts a
+            // zigzag strip, not a fan.
+            i = back ? p : q;
+            back = !back;
         } else {
             ++misses;
             i = q;
         }
     }
-    mesh.triangle(base + prev[static_cast<std::size_t>(i)], base + i,
-                  base + next[static_cast<std::size_t>(i)]);
+    mesh.triangle(base + prev[i], base + i, base + next[i]);
 }
 
 }  // namespace
@@ -118,13 +149,15 @@ int arcSegments(double radiusPx, double angle) {
     angle = std::abs(angle);
     if (angle <= 0) return 1;
     constexpr double kTolerancePx = 0.25;
-    if (!(radiusPx > 2 * kTolerancePx)) return std::max(1, static_cast<int>(std::ceil(angle / (kPi / 2))));
+    if (!(radiusPx > 2 * kTolerancePx)) {
+        return std::max(1, static_cast<int>(std::ceil(angle / (kPi / 2))));
+    }
     const double step = 2 * std::acos(1 - kTolerancePx / radiusPx);
     return std::clamp(static_cast<int>(std::ceil(angle / step)), 1, 256);
 }
 
-void appendRoundRect(std::vector<Point>& out, double x, double y, double w, double h,
-                     double radius, double pxPerUnit) {
+void appendRoundRect(std::vector<Point>& out, double x, double y, double w, double h, double radius,
+                     double pxPerUnit) {
     if (w < 0) x += w, w = -w;
     if (h < 0) y += h, h = -h;
     const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
@@ -133,13 +166,14 @@ void appendRoundRect(std::vector<Point>& out, double x, double y, double w, doub
         return;
     }
     const int n = arcSegments(r * pxPerUnit, kPi / 2);
-    const Point centres[4] = {{x + r, y + r}, {x + w - r, y + r}, {x + w - r, y + h - r},
-                              {x + r, y + h - r}};
+    const Point centres[4] = {
+        {x + r, y + r}, {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}};
     for (int corner = 0; corner < 4; ++corner) {
         const double start = kPi + corner * kPi / 2;  // top left corner starts pointing left
         for (int i = 0; i <= n; ++i) {
             const double t = start + (kPi / 2) * i / n;
-            out.push_back({centres[corner].x + r * std::cos(t), centres[corner].y + r * std::sin(t)});
+            out.push_back(
+                {centres[corner].x + r * std::cos(t), centres[corner].y + r * std::sin(t)});
         }
     }
 }
@@ -183,7 +217,18 @@ void fillPolygon(Mesh& mesh, std::span<const Point> outline, bool convex) {
     for (const Point& p : pts) mesh.add(p);
     const int n = static_cast<int>(pts.size());
     if (convex || isConvex(pts, sign)) {
-        for (int i = 1; i + 1 < n; ++i) mesh.triangle(base, base + i, base + i + 1);
+        // A zigzag strip rather than a fan: no long slivers from one corner, which software
+        // rasterisers pay for by their bounding boxes, and which fold first when snapped.
+        int lo = 0, hi = n - 1;
+        for (bool fromLo = true; hi - lo >= 2; fromLo = !fromLo) {
+            if (fromLo) {
+                mesh.triangle(base + lo, base + lo + 1, base + hi);
+                ++lo;
+            } else {
+                mesh.triangle(base + lo, base + hi - 1, base + hi);
+                --hi;
+            }
+        }
     } else {
         earClip(mesh, pts, base, sign);
     }
@@ -208,9 +253,10 @@ void strokePath(Mesh& mesh, std::span<const Point> path, bool closed, double hal
     }
 
     // Per vertex: where the incoming segment ends and the outgoing one starts, left and right,
-    // and the path point itself. Segments, joins and caps all meet at these shared vertices, so
-    // no edge ends in the middle of another and rasterisers leave no cracks or double pixels.
-    std::vector<int> inL(n), inR(n), outL(n), outR(n), mid(n);
+    // and the path point itself where a round join or cap fans out from it (else -1). Segments,
+    // joins and caps all meet at these shared vertices, so no edge ends in the middle of another
+    // and rasterisers leave no cracks or double pixels.
+    std::vector<int> inL(n), inR(n), outL(n), outR(n), mid(n, -1);
 
     auto fan = [&](int centre, Point p, Point from, double sweep, int first, int last) {
         const int steps = arcSegments(hwPx, sweep);
@@ -228,7 +274,6 @@ void strokePath(Mesh& mesh, std::span<const Point> path, bool closed, double hal
         const Point na = normalOf(dir[a]), nb = normalOf(dir[b]);
         const double cr = cross(dir[a], dir[b]);
         const double dt = dot(dir[a], dir[b]);
-        mid[k] = mesh.add(p);
         if (std::abs(cr) < 1e-9 && dt > 0) {
             inL[k] = outL[k] = mesh.add(p + hw * na);
             inR[k] = outR[k] = mesh.add(p - hw * na);
@@ -257,6 +302,7 @@ void strokePath(Mesh& mesh, std::span<const Point> path, bool closed, double hal
         }
         const int outerIn = mesh.add(p + outerFrom);
         const int outerOut = mesh.add(p - side * hw * nb);
+        mid[k] = mesh.add(p);
         fan(mid[k], p, outerFrom, turn, outerIn, outerOut);
         if (side > 0) {
             inL[k] = innerIn, outL[k] = innerOut, inR[k] = outerIn, outR[k] = outerOut;
@@ -283,13 +329,27 @@ void strokePath(Mesh& mesh, std::span<const Point> path, bool closed, double hal
         fan(mid[n - 1], last, -1 * hw * n1, kPi, inR[n - 1], inL[n - 1]);
     }
 
-    // Each segment in two halves either side of the path.
+    // Each segment as a quad, its ends split at the path point where a fan meets them.
     for (std::size_t s = 0; s < segments; ++s) {
         const std::size_t e = (s + 1) % n;
-        mesh.triangle(outL[s], mid[s], mid[e]);
-        mesh.triangle(outL[s], mid[e], inL[e]);
-        mesh.triangle(mid[s], outR[s], inR[e]);
-        mesh.triangle(mid[s], inR[e], mid[e]);
+        const int sm = mid[s], em = mid[e];
+        if (sm < 0 && em < 0) {
+            mesh.triangle(outL[s], outR[s], inR[e]);
+            mesh.triangle(outL[s], inR[e], inL[e]);
+        } else if (em < 0) {
+            mesh.triangle(outL[s], sm, inL[e]);
+            mesh.triangle(sm, outR[s], inR[e]);
+            mesh.triangle(sm, inR[e], inL[e]);
+        } else if (sm < 0) {
+            mesh.triangle(outL[s], outR[s], em);
+            mesh.triangle(outL[s], em, inL[e]);
+            mesh.triangle(outR[s], inR[e], em);
+        } else {
+            mesh.triangle(outL[s], sm, em);
+            mesh.triangle(outL[s], em, inL[e]);
+            mesh.triangle(sm, outR[s], inR[e]);
+            mesh.triangle(sm, inR[e], em);
+        }
     }
 }
 
@@ -322,7 +382,9 @@ void innerBand(Mesh& mesh, std::span<const Point> outline, double width) {
 
     const int base = static_cast<int>(mesh.points.size());
     for (std::size_t r = 0; r < kRings; ++r) {
-        for (std::size_t k = 0; k < n; ++k) mesh.add(pts[k] + (kAt[r] * width) * offset[k], kWeight[r]);
+        for (std::size_t k = 0; k < n; ++k) {
+            mesh.add(pts[k] + (kAt[r] * width) * offset[k], kWeight[r]);
+        }
     }
     const int ni = static_cast<int>(n);
     for (int r = 0; r + 1 < static_cast<int>(kRings); ++r) {

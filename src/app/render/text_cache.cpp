@@ -6,7 +6,9 @@
 namespace render {
 
 TtfLibrary::TtfLibrary() {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init failed: ") + TTF_GetError());
+    if (TTF_Init() != 0) {
+        throw std::runtime_error(std::string("TTF_Init failed: ") + TTF_GetError());
+    }
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
@@ -22,7 +24,9 @@ FontPtr TextCache::openFont(const std::filesystem::path& path) {
         throw std::runtime_error("font not found: " + path.string());
     }
     FontPtr font(TTF_OpenFont(path.string().c_str(), 16));
-    if (!font) throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
+    if (!font) {
+        throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
+    }
     return font;
 }
 
@@ -31,7 +35,7 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
     const std::size_t extra = (static_cast<std::size_t>(k.px) << 3) ^
                               (static_cast<std::size_t>(k.bold) << 2) ^
                               static_cast<std::size_t>(k.align);
-    return h ^ (extra + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    return h ^ (extra + 0x9e3779b9U + (h << 6) + (h >> 2));
 }
 
 TTF_Font* TextCache::font(bool bold, int px) {

@@ -14,7 +14,7 @@
 namespace render {
 
 class TextCache {
-public:
+  public:
     struct Limits {
         std::size_t entries = 512;
         std::size_t bytes = 64u << 20;
@@ -38,7 +38,7 @@ public:
     std::size_t size() const { return lru_.size(); }
     std::size_t bytes() const { return bytes_; }
 
-private:
+  private:
     struct Key {
         std::string text;
         int px = 0;
