@@ -18,6 +18,8 @@ struct Comparison {
 constexpr Comparison kComparisons[] = {
     {"BM_RenderDisplayList", "BM_RenderPrebuiltGeometry",
      "render 500 shapes from the draw list / the same triangles pre-built"},
+    {"BM_StageFrame", "BM_RenderPrebuiltGeometry",
+     "one content frame (advance + render 500 shapes as clips) / the same shapes drawn directly"},
 };
 
 // The console output, keeping each run's time per iteration on the side.

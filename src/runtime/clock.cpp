@@ -23,10 +23,14 @@ std::optional<Clock::Ticks> Clock::nextDue() const {
 }
 
 bool Clock::runNext(Ticks until) {
-    if (events_.empty() || events_.begin()->first.first > until) return false;
-    auto node = events_.extract(events_.begin());
-    now_ = std::max(now_, node.key().first);
-    node.mapped()();
+    if (events_.empty()) return false;
+    const auto first = events_.begin();
+    const Ticks due = first->first.first;
+    if (due > until) return false;
+    std::function<void()> action = std::move(first->second);
+    events_.erase(first);
+    if (due > now_) now_ = due;
+    action();
     return true;
 }
 

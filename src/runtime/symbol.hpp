@@ -21,7 +21,7 @@ struct ArtShape {
 
 // Display properties a keyframe may set; unset ones keep their value.
 struct KeyProps {
-    std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+    std::optional<double> x = {}, y = {}, scaleX = {}, scaleY = {}, rotation = {}, alpha = {};
 };
 
 struct Keyframe {

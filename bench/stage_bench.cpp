@@ -1,0 +1,143 @@
+// The display list at work: one content frame of the busy scene as clips (advance, then render
+// in software), and how fast headless virtual time runs against the wall clock.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/headless/scripted_platform.hpp"
+#include "app/render/screenshot.hpp"
+#include "busy_scene.hpp"
+#include "game/game.hpp"
+#include "runtime/runtime.hpp"
+
+namespace {
+
+// The busy scene as content: one clip symbol per shape, every tenth one playing a two-frame
+// keyframed wobble, so that advancing has timelines to run.
+rt::SymbolLibrary busySceneLibrary() {
+    const bench::BusyScene& scene = bench::busyScene();
+    rt::SymbolLibrary library;
+    auto root = std::make_unique<rt::Symbol>();
+    root->name = "Root";
+    for (std::size_t i = 0; i < scene.shapes.size(); ++i) {
+        auto piece = std::make_unique<rt::Symbol>();
+        piece->name = "Piece" + std::to_string(i);
+        piece->art.push_back({scene.shapes[i], 1, 1});
+        rt::Placement p;
+        p.name = "p" + std::to_string(i);
+        p.symbol = piece.get();
+        const auto& at = scene.placed[i];
+        p.x = at.x, p.y = at.y, p.scaleX = at.scaleX, p.scaleY = at.scaleY;
+        p.rotation = at.rotation, p.alpha = at.alpha;
+        root->children.push_back(p);
+        library.emplace(piece->name, std::move(piece));
+    }
+    auto wobble = std::make_unique<rt::Symbol>();
+    wobble->name = "Wobble";
+    wobble->frames = 2;
+    wobble->autoplay = true;
+    rt::Placement inner;
+    inner.name = "inner";
+    inner.symbol = library.at("Piece0").get();
+    inner.lastFrame = 2;
+    inner.keys = {{1, {.x = 0.0}}, {2, {.x = 3.0}}};
+    wobble->children.push_back(inner);
+    for (std::size_t i = 0; i < root->children.size(); i += 10) {
+        rt::Placement w = root->children[i];
+        w.name = "w" + std::to_string(i);
+        w.symbol = wobble.get();
+        root->children.push_back(w);
+    }
+    library.emplace("Wobble", std::move(wobble));
+    library.emplace("Root", std::move(root));
+    return library;
+}
+
+// (a) One content frame through the display list: timelines advanced, tweens run, the draw list
+// collected and rendered in software at 800 x 500.
+void BM_StageFrame(benchmark::State& state) {
+    rt::Runtime runtime(busySceneLibrary(), rt::ClassRegistry{});
+    runtime.start("Root");
+    render::SoftwareCanvas canvas(ER_BENCH_FONT, ER_BENCH_FONT_BOLD);
+    canvas.draw(runtime.drawList());
+    for (auto _ : state) {
+        runtime.advanceFrames(1);
+        canvas.draw(runtime.drawList());
+        benchmark::DoNotOptimize(canvas.surface()->pixels);
+    }
+    state.counters["objects"] = static_cast<double>(runtime.root()->numChildren());
+}
+BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond);
+
+// The display list's own part of a frame: advance and collect, no drawing.
+void BM_StageAdvanceAndCollect(benchmark::State& state) {
+    rt::Runtime runtime(busySceneLibrary(), rt::ClassRegistry{});
+    runtime.start("Root");
+    for (auto _ : state) {
+        runtime.advanceFrames(1);
+        benchmark::DoNotOptimize(runtime.drawList());
+    }
+}
+BENCHMARK(BM_StageAdvanceAndCollect)->Unit(benchmark::kMicrosecond);
+
+constexpr double kTenMinutesMs = 10 * 60 * 1000;
+
+// Ten minutes of virtual time on the busy scene with one-second timers and tweens that restart
+// as they end: frames, timers and tweens, without drawing.
+void BM_VirtualTimeBusyScene(benchmark::State& state) {
+    for (auto _ : state) {
+        rt::Runtime runtime(busySceneLibrary(), rt::ClassRegistry{});
+        runtime.start("Root");
+        std::vector<std::unique_ptr<rt::Timer>> timers;
+        int ticks = 0;
+        for (int i = 0; i < 10; ++i) {
+            timers.push_back(std::make_unique<rt::Timer>(runtime.clock(), 1000, [&] { ++ticks; }));
+            timers.back()->start();
+        }
+        std::function<void(int)> sway = [&](int i) {
+            auto target = runtime.root()->childByName("p" + std::to_string(i));
+            runtime.tweens().to(target, 0.5, {.x = target->x() + (ticks % 2 ? 5.0 : -5.0)},
+                                rt::Ease::QuadOut, [&sway, i] { sway(i); });
+        };
+        for (int i = 0; i < 50; ++i) sway(i);
+        runtime.advanceMs(kTenMinutesMs);
+        benchmark::DoNotOptimize(ticks);
+    }
+    state.counters["virtual_s_per_wall_s"] = benchmark::Counter(
+        kTenMinutesMs / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_VirtualTimeBusyScene)->Unit(benchmark::kMillisecond);
+
+// Ten minutes of virtual play of the game itself: the first scene, the clock and the
+// interstitial countdown running, as a scenario script's `wait 600000` does.
+void BM_VirtualTimeGame(benchmark::State& state) {
+    const auto store = std::filesystem::temp_directory_path() / "escape-room-bench-store";
+    std::filesystem::create_directories(store);
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt::Runtime* clock = nullptr;
+        headless::ScriptedPlatform platform(store, [&clock] { return clock ? clock->clock().nowMs() : 0.0; });
+        game::Game game(platform.services(), {ER_CONTENT_DIR, ER_ASSETS_DIR});
+        clock = &game.runtime();
+        game.start();
+        rt::Runtime& runtime = game.runtime();
+        runtime.advanceMs(10000);  // the splash
+        auto tapCentre = [&](const char* name) {
+            const rt::Point p = runtime.root()->findPath(name)->stageBounds().centre();
+            runtime.stage().press(p);
+            runtime.stage().release(p);
+        };
+        tapCentre("play_btn");
+        tapCentre("next_btns");
+        state.ResumeTiming();
+        runtime.advanceMs(kTenMinutesMs);
+        benchmark::DoNotOptimize(runtime.framesRun());
+    }
+    std::filesystem::remove_all(store);
+    state.counters["virtual_s_per_wall_s"] = benchmark::Counter(
+        kTenMinutesMs / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_VirtualTimeGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
