@@ -3,13 +3,15 @@
 
 #include <filesystem>
 
+#include "build_settings.hpp"
+
 #include "runtime/runtime.hpp"
 
 namespace headless {
 
 struct ScreenshotFonts {
-    std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::filesystem::path regular{build_settings::kFontRegular};
+    std::filesystem::path bold{build_settings::kFontBold};
 };
 
 // Writes 800 x 500 pixels to `png`; throws ActionError saying why it could not.
