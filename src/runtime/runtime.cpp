@@ -28,7 +28,7 @@ void Runtime::advance(Clock::Ticks ticks) {
     const Clock::Ticks until = clock_.now() + ticks;
     while (true) {
         const auto due = clock_.nextDue();
-        if (due && *due <= until && *due <= nextFrameAt_) {
+        if (due && *due <= until && *due < nextFrameAt_) {
             clock_.runNext(until);
             continue;
         }

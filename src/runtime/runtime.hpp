@@ -38,7 +38,8 @@ public:
     Clock::EventId delay(double ms, std::function<void()> action);
 
     // Advances time: content frames at 60 per second, timers, delays and tweens, in time
-    // order. Events due at the same moment as a frame run before it.
+    // order. A frame due at the same moment as an event runs first, so whatever the event
+    // changes is shown on the next frame (a clip sent to frame 2 by a delay shows frame 2).
     void advance(Clock::Ticks ticks);
     void advanceMs(double ms) { advance(Clock::fromMs(ms)); }
     void advanceFrames(int frames) { advance(Clock::kTicksPerFrame * frames); }
