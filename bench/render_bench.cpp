@@ -7,7 +7,9 @@
 
 namespace {
 
-const bench::BusyScene& scene() { return bench::busyScene(); }
+const bench::BusyScene& scene() {
+    return bench::busyScene();
+}
 
 render::SoftwareCanvas makeCanvas() {
     return render::SoftwareCanvas(ER_BENCH_FONT, ER_BENCH_FONT_BOLD);

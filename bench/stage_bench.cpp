@@ -104,8 +104,8 @@ void BM_VirtualTimeBusyScene(benchmark::State& state) {
         runtime.advanceMs(kTenMinutesMs);
         benchmark::DoNotOptimize(ticks);
     }
-    state.counters["virtual_s_per_wall_s"] = benchmark::Counter(
-        kTenMinutesMs / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["virtual_s_per_wall_s"] =
+        benchmark::Counter(kTenMinutesMs / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_VirtualTimeBusyScene)->Unit(benchmark::kMillisecond);
 
@@ -117,7 +117,8 @@ void BM_VirtualTimeGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         rt::Runtime* clock = nullptr;
-        headless::ScriptedPlatform platform(store, [&clock] { return clock ? clock->clock().nowMs() : 0.0; });
+        headless::ScriptedPlatform platform(
+            store, [&clock] { return clock ? clock->clock().nowMs() : 0.0; });
         game::Game game(platform.services(), {ER_CONTENT_DIR, ER_ASSETS_DIR});
         clock = &game.runtime();
         game.start();
@@ -135,8 +136,8 @@ void BM_VirtualTimeGame(benchmark::State& state) {
         benchmark::DoNotOptimize(runtime.framesRun());
     }
     std::filesystem::remove_all(store);
-    state.counters["virtual_s_per_wall_s"] = benchmark::Counter(
-        kTenMinutesMs / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["virtual_s_per_wall_s"] =
+        benchmark::Counter(kTenMinutesMs / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_VirtualTimeGame)->Unit(benchmark::kMillisecond);
 

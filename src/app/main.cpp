@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--assets") {
             if (!value(assets)) return badOption("--assets needs a folder");
         } else if (arg == "--quit-after") {
-            if (!value(quitAfter) || quitAfter->find_first_not_of("0123456789") != std::string::npos ||
+            if (!value(quitAfter) ||
+                quitAfter->find_first_not_of("0123456789") != std::string::npos ||
                 quitAfter->empty()) {
                 return badOption("--quit-after needs a number of milliseconds");
             }
@@ -89,8 +90,8 @@ int main(int argc, char** argv) {
         if (log) options.logFile = *log;
         options.storeName = headless::gameStoreName();
         options.fonts = {paths.fontRegular, paths.fontBold};
-        return headless::runHeadless(options,
-                                     headless::gameHostFactory(game::GamePaths{paths.content, paths.assets}));
+        return headless::runHeadless(
+            options, headless::gameHostFactory(game::GamePaths{paths.content, paths.assets}));
     }
     if (script || trace) return badOption("--script and --trace need --headless");
     app::WindowOptions options;

@@ -20,12 +20,15 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths) : servi
         return std::make_shared<Ads>(runtime, symbol, services_, fields_);
     });
     registerShellClips(classes);
-    runtime_ = std::make_unique<rt::Runtime>(std::move(library), std::move(classes),
-                                             [this](std::string_view line) { services_.log->write(line); });
+    runtime_ = std::make_unique<rt::Runtime>(
+        std::move(library), std::move(classes),
+        [this](std::string_view line) { services_.log->write(line); });
 }
 
 Game::~Game() = default;
 
-void Game::start() { runtime_->start("Ads"); }
+void Game::start() {
+    runtime_->start("Ads");
+}
 
 }  // namespace game

@@ -17,7 +17,7 @@ struct GamePaths {
 };
 
 class Game {
-public:
+  public:
     // Loads and validates the content (throws rt::ContentError naming file, symbol and field)
     // and puts the game state store at its initial values.
     Game(platform::PlatformServices& services, const GamePaths& paths);
@@ -30,7 +30,7 @@ public:
     rt::Runtime& runtime() { return *runtime_; }
     const FieldRegistry& fields() const { return fields_; }
 
-private:
+  private:
     platform::PlatformServices& services_;
     FieldRegistry fields_;
     std::unique_ptr<rt::Runtime> runtime_;

@@ -16,14 +16,15 @@ struct Symbol;
 using ClipFactory = std::function<std::shared_ptr<Clip>(Runtime&, const Symbol&)>;
 
 class ClassRegistry {
-public:
+  public:
     void add(std::string className, ClipFactory factory) {
         factories_[std::move(className)] = std::move(factory);
     }
     template <class T>
     void add(std::string className) {
-        add(std::move(className),
-            [](Runtime& runtime, const Symbol& symbol) { return std::make_shared<T>(runtime, symbol); });
+        add(std::move(className), [](Runtime& runtime, const Symbol& symbol) {
+            return std::make_shared<T>(runtime, symbol);
+        });
     }
     const ClipFactory* find(std::string_view className) const {
         auto it = factories_.find(className);
@@ -31,7 +32,7 @@ public:
     }
     bool has(std::string_view className) const { return find(className) != nullptr; }
 
-private:
+  private:
     std::map<std::string, ClipFactory, std::less<>> factories_;
 };
 

@@ -17,7 +17,7 @@ namespace rt {
 class TextField;
 
 class Clip : public DisplayObject {
-public:
+  public:
     Clip(Runtime& runtime, const Symbol& symbol);
 
     const Symbol& symbol() const { return *symbol_; }
@@ -45,10 +45,10 @@ public:
     void enterFirstFrame();
     void advanceFrame() override;
 
-protected:
+  protected:
     void forEachOwnShape(const ShapeVisitor& visit) const override;
 
-private:
+  private:
     void enterFrame(int frame);
     // Creates the children placed on `frame` and destroys those that left it. False when a
     // script run on the way moved this clip to another frame.

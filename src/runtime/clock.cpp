@@ -37,7 +37,9 @@ bool Clock::runNext(Ticks until) {
 Timer::Timer(Clock& clock, double delayMs, std::function<void()> onTick)
     : clock_(clock), delayMs_(delayMs), onTick_(std::move(onTick)) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::start() {
     if (!running()) arm();

@@ -11,7 +11,7 @@
 namespace rt {
 
 class Clock {
-public:
+  public:
     using Ticks = std::int64_t;
     using EventId = std::uint64_t;
     static constexpr Ticks kTicksPerMs = 60;
@@ -29,7 +29,7 @@ public:
     bool runNext(Ticks until);
     void moveTo(Ticks at) { now_ = std::max(now_, at); }
 
-private:
+  private:
     Ticks now_ = 0;
     EventId nextId_ = 1;
     // Ordered by due time, then by scheduling order.
@@ -38,7 +38,7 @@ private:
 
 // A repeating timer (a handle the game owns); destroying it stops it.
 class Timer {
-public:
+  public:
     Timer(Clock& clock, double delayMs, std::function<void()> onTick);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -49,7 +49,7 @@ public:
     bool running() const { return pending_.has_value(); }
     double delayMs() const { return delayMs_; }
 
-private:
+  private:
     void arm();
     Clock& clock_;
     double delayMs_;

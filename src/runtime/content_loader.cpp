@@ -54,7 +54,8 @@ bool boolean(const json& object, const char* key, bool fallback, const Context& 
     return v.get<bool>();
 }
 
-std::string text(const json& object, const char* key, const Context& ctx, const std::string& where) {
+std::string text(const json& object, const char* key, const Context& ctx,
+                 const std::string& where) {
     const json& v = object.at(key);
     if (!v.is_string()) ctx.fail(where + key, "must be a text");
     return v.get<std::string>();
@@ -113,7 +114,8 @@ std::vector<Point> points(const json& object, std::size_t minimum, const Context
     }
     std::vector<Point> out;
     for (std::size_t i = 0; i < v.size(); i += 2) {
-        if (!v[i].is_number() || !v[i + 1].is_number()) ctx.fail(where + "points", "must be numbers");
+        if (!v[i].is_number() || !v[i + 1].is_number())
+            ctx.fail(where + "points", "must be numbers");
         out.push_back({v[i].get<double>(), v[i + 1].get<double>()});
     }
     return out;
@@ -121,8 +123,9 @@ std::vector<Point> points(const json& object, std::size_t minimum, const Context
 
 ArtShape parseShape(const json& j, int total, const Context& ctx, const std::string& where) {
     if (!j.is_object()) ctx.fail(where, "must be an object");
-    allowOnly(j, {"shape", "x", "y", "w", "h", "radius", "points", "fill", "stroke", "line", "text",
-                  "size", "align", "bold", "frames"},
+    allowOnly(j,
+              {"shape", "x", "y", "w", "h", "radius", "points", "fill", "stroke", "line", "text",
+               "size", "align", "bold", "frames"},
               ctx, where);
     if (!j.contains("shape")) ctx.fail(where + "shape", "missing");
     const std::string kind = text(j, "shape", ctx, where);
@@ -176,8 +179,9 @@ KeyProps parseKeyProps(const json& j, const Context& ctx, const std::string& whe
 
 Placement parsePlacement(const json& j, int total, const Context& ctx, const std::string& where) {
     if (!j.is_object()) ctx.fail(where, "must be an object");
-    allowOnly(j, {"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
-                  "visible", "touch", "childTouch", "keys", "text"},
+    allowOnly(j,
+              {"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+               "visible", "touch", "childTouch", "keys", "text"},
               ctx, where);
     Placement p;
     if (j.contains("name")) p.name = text(j, "name", ctx, where);
@@ -275,7 +279,8 @@ void loadContentText(const std::string& source, const std::string& file, SymbolL
             for (const auto& [label, frame] : labels.items()) {
                 if (!frame.is_number_integer() || frame.get<int>() < 1 ||
                     frame.get<int>() > symbol->frames) {
-                    ctx.fail("labels." + label, "must be a frame within 1.." + std::to_string(symbol->frames));
+                    ctx.fail("labels." + label,
+                             "must be a frame within 1.." + std::to_string(symbol->frames));
                 }
                 if (!used.insert(frame.get<int>()).second) {
                     ctx.fail("labels." + label, "a frame carries one label only");
@@ -352,7 +357,8 @@ SymbolLibrary loadContentFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     }
     if (ec) throw ContentError(folder.string(), "", "", "cannot read the folder: " + ec.message());
     if (files.empty()) throw ContentError(folder.string(), "", "", "no content files (*.json)");

@@ -11,13 +11,13 @@ namespace rt {
 
 // A fault in a content file, naming the file, the symbol and the field.
 class ContentError : public std::runtime_error {
-public:
+  public:
     ContentError(std::string file, std::string symbol, std::string field, const std::string& why);
     const std::string& file() const { return file_; }
     const std::string& symbol() const { return symbol_; }
     const std::string& field() const { return field_; }
 
-private:
+  private:
     std::string file_, symbol_, field_;
 };
 

@@ -16,7 +16,9 @@ double normaliseRotation(double degrees) {
     return r;
 }
 
-void DisplayObject::setRotation(double degrees) { rotation_ = normaliseRotation(degrees); }
+void DisplayObject::setRotation(double degrees) {
+    rotation_ = normaliseRotation(degrees);
+}
 
 void DisplayObject::addTouchListener(TouchKind kind, std::string key, TouchListener listener) {
     if (hasTouchListener(kind, key)) return;
@@ -24,7 +26,8 @@ void DisplayObject::addTouchListener(TouchKind kind, std::string key, TouchListe
 }
 
 void DisplayObject::removeTouchListener(TouchKind kind, std::string_view key) {
-    std::erase_if(listeners_, [&](const KeyedListener& l) { return l.kind == kind && l.key == key; });
+    std::erase_if(listeners_,
+                  [&](const KeyedListener& l) { return l.kind == kind && l.key == key; });
 }
 
 bool DisplayObject::hasTouchListener(TouchKind kind, std::string_view key) const {
@@ -32,7 +35,9 @@ bool DisplayObject::hasTouchListener(TouchKind kind, std::string_view key) const
                        [&](const KeyedListener& l) { return l.kind == kind && l.key == key; });
 }
 
-bool DisplayObject::hasAnyTouchListener() const { return !listeners_.empty(); }
+bool DisplayObject::hasAnyTouchListener() const {
+    return !listeners_.empty();
+}
 
 void DisplayObject::dispatchTouch(const TouchEvent& event) {
     // Listeners may add or remove listeners while running: work on a copy.
@@ -172,7 +177,8 @@ bool DisplayObject::overlapsShape(const DisplayObject& other) const {
     const int steps = 24;
     for (int i = 0; i <= steps; ++i) {
         for (int j = 0; j <= steps; ++j) {
-            const Point p{both.left + both.width() * i / steps, both.top + both.height() * j / steps};
+            const Point p{both.left + both.width() * i / steps,
+                          both.top + both.height() * j / steps};
             if (containsStagePoint(p) && other.containsStagePoint(p)) return true;
         }
     }

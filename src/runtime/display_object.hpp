@@ -30,7 +30,7 @@ using TouchListener = std::function<void(const TouchEvent&)>;
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     explicit DisplayObject(Runtime& runtime) : runtime_(&runtime) {}
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
@@ -119,7 +119,7 @@ public:
     // Called once per content frame by the stage (clips play their timelines).
     virtual void advanceFrame() {}
 
-protected:
+  protected:
     using ShapeVisitor = std::function<void(const Shape&, const std::string* text)>;
     virtual void forEachOwnShape(const ShapeVisitor& visit) const = 0;
     virtual void onDestroy() {}
@@ -129,7 +129,7 @@ protected:
     void collectShapesInStage(std::vector<std::pair<const Shape*, Matrix>>& out,
                               const Matrix& parentMatrix) const;
 
-private:
+  private:
     Runtime* runtime_;
     std::string name_;
     DisplayObject* parent_ = nullptr;

@@ -9,7 +9,7 @@
 namespace rt {
 
 struct DrawCommand {
-    const Shape* shape = nullptr;  // owned by the content library, valid while it lives
+    const Shape* shape = nullptr;       // owned by the content library, valid while it lives
     const std::string* text = nullptr;  // overrides shape->text for text fields
     Matrix transform;                   // shape space -> stage space
     double alpha = 1;                   // product of the ancestors' alpha, 0..1

@@ -7,7 +7,7 @@ namespace rt {
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(const std::shared_ptr<T>& object) : object_(object) {}  // NOLINT: implicit by design
 
@@ -23,7 +23,7 @@ public:
     }
     void reset() { object_.reset(); }
 
-private:
+  private:
     std::weak_ptr<T> object_;
 };
 

@@ -5,7 +5,10 @@
 namespace rt {
 
 Runtime::Runtime(SymbolLibrary library, ClassRegistry classes, LogSink log)
-    : library_(std::move(library)), classes_(std::move(classes)), log_(std::move(log)), stage_(*this) {}
+    : library_(std::move(library)),
+      classes_(std::move(classes)),
+      log_(std::move(log)),
+      stage_(*this) {}
 
 Runtime::~Runtime() {
     // Clips hold references into the library and the clock: let them go first.

@@ -17,7 +17,7 @@
 namespace rt {
 
 class Runtime {
-public:
+  public:
     using LogSink = std::function<void(std::string_view)>;
 
     Runtime(SymbolLibrary library, ClassRegistry classes, LogSink log = {});
@@ -51,7 +51,7 @@ public:
     ClipPtr createClip(const Symbol& symbol);
     void log(std::string_view line) const;
 
-private:
+  private:
     void runFrame();
 
     SymbolLibrary library_;

@@ -62,7 +62,8 @@ bool Shape::contains(Point p) const {
             return points.size() >= 3 && insidePolygon(points, p);
         case ShapeKind::Line:
             for (std::size_t i = 1; i < points.size(); ++i) {
-                if (distanceToSegment(p, points[i - 1], points[i]) <= lineWidth / 2 + 1) return true;
+                if (distanceToSegment(p, points[i - 1], points[i]) <= lineWidth / 2 + 1)
+                    return true;
             }
             return false;
     }

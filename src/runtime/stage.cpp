@@ -19,8 +19,8 @@ DisplayPtr pick(const DisplayPtr& object, Point p) {
     }
     if (!object->takesTouches()) return nullptr;
     // With children taking touches, only its own art counts: the children had their chance.
-    const bool hit = object->childrenTakeTouches() ? object->ownArtContains(p)
-                                                   : object->containsStagePoint(p);
+    const bool hit =
+        object->childrenTakeTouches() ? object->ownArtContains(p) : object->containsStagePoint(p);
     return hit ? object : nullptr;
 }
 
@@ -106,8 +106,7 @@ void Stage::startDrag(const DisplayPtr& object) {
 void Stage::followPointer() {
     auto object = dragged_.lock();
     if (!object) return;
-    const Point local =
-        object->parent() ? object->parent()->stageToLocal(pointer_) : pointer_;
+    const Point local = object->parent() ? object->parent()->stageToLocal(pointer_) : pointer_;
     object->setPosition(local.x, local.y);
 }
 

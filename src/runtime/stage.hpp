@@ -14,7 +14,7 @@ namespace rt {
 class Runtime;
 
 class Stage {
-public:
+  public:
     static constexpr double kWidth = 800;
     static constexpr double kHeight = 500;
 
@@ -50,7 +50,7 @@ public:
     // Whether the object under the point shows the button look (hand cursor).
     bool buttonLookAt(Point p) const;
 
-private:
+  private:
     void followPointer();
     void dispatch(TouchKind kind, const DisplayPtr& target, Point p);
 

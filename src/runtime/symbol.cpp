@@ -25,8 +25,8 @@ std::optional<KeyProps> Placement::keyedProps(int frame) const {
     }
     if (!before) return std::nullopt;
     if (!after || before->frame == frame) return before->props;
-    const double t =
-        static_cast<double>(frame - before->frame) / static_cast<double>(after->frame - before->frame);
+    const double t = static_cast<double>(frame - before->frame) /
+                     static_cast<double>(after->frame - before->frame);
     KeyProps out;
     lerpInto(out.x, before->props.x, after->props.x, t);
     lerpInto(out.y, before->props.y, after->props.y, t);

@@ -36,9 +36,9 @@ struct TextSpec {
 
 struct Placement {
     std::string name;
-    std::string symbolName;            // as written in the content
-    const Symbol* symbol = nullptr;    // resolved from symbolName; null for a text field
-    std::optional<TextSpec> text;      // set for a text field
+    std::string symbolName;          // as written in the content
+    const Symbol* symbol = nullptr;  // resolved from symbolName; null for a text field
+    std::optional<TextSpec> text;    // set for a text field
     int firstFrame = 1;
     int lastFrame = 1;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;

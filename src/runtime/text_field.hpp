@@ -9,7 +9,7 @@
 namespace rt {
 
 class TextField : public DisplayObject {
-public:
+  public:
     TextField(Runtime& runtime, Shape box, std::string text)
         : DisplayObject(runtime), box_(std::move(box)), text_(std::move(text)) {
         setTakesTouches(false);  // shown text is not selectable and lets touches through
@@ -17,10 +17,10 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
 
-protected:
+  protected:
     void forEachOwnShape(const ShapeVisitor& visit) const override { visit(box_, &text_); }
 
-private:
+  private:
     Shape box_;
     std::string text_;
 };

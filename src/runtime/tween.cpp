@@ -36,7 +36,8 @@ void Tweens::to(const DisplayPtr& target, double seconds, TweenTo values, Ease e
     for (std::size_t i = 0; i < kProperties.size(); ++i) {
         const auto& goal = values.*(kProperties[i].to);
         if (!goal) continue;
-        tween->tracks.push_back({static_cast<int>(i), (target.get()->*kProperties[i].get)(), *goal});
+        tween->tracks.push_back(
+            {static_cast<int>(i), (target.get()->*kProperties[i].get)(), *goal});
     }
     // The new tween takes its properties over from older tweens of the same target; an older
     // tween left with nothing to move is dropped without completing.
@@ -79,7 +80,8 @@ void Tweens::advanceFrame() {
             continue;
         }
         tween->elapsed += Clock::kTicksPerFrame;
-        const double t = std::min(1.0, static_cast<double>(tween->elapsed) / static_cast<double>(tween->duration));
+        const double t = std::min(
+            1.0, static_cast<double>(tween->elapsed) / static_cast<double>(tween->duration));
         apply(*target, *tween, t >= 1.0 ? 1.0 : applyEase(tween->ease, t));
         if (t >= 1.0) {
             std::erase(tweens_, tween);

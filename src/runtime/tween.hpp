@@ -17,7 +17,7 @@ struct TweenTo {
 };
 
 class Tweens {
-public:
+  public:
     // Moves `target` to the given values over `seconds`. A property already being tweened on
     // the same target is taken over by the new tween. `onComplete` runs at the end unless the
     // target is gone by then.
@@ -28,7 +28,7 @@ public:
     void advanceFrame();
     int active() const { return static_cast<int>(tweens_.size()); }
 
-private:
+  private:
     struct Track {
         int property = 0;  // index into the property table
         double from = 0;

@@ -29,7 +29,9 @@ struct CursorDeleter {
     void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
 };
 struct SdlSession {
-    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0; }
+    SdlSession() {
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    }
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
@@ -45,7 +47,8 @@ platform::PlatformServices makeServices(const WindowOptions& options, Uint32 net
     platform::PlatformServices services;
     services.log = std::make_unique<platform::DebugLog>();
     if (options.logFile) services.log->openFile(*options.logFile);
-    services.storeFolder = options.storeFolder ? *options.storeFolder : platform::userDataFolder(*services.log);
+    services.storeFolder =
+        options.storeFolder ? *options.storeFolder : platform::userDataFolder(*services.log);
     services.sound = std::make_unique<platform::SdlMixerSoundPlayer>(*services.log);
     services.network = std::make_unique<platform::SystemNetworkInfo>(*services.log, [networkEvent] {
         SDL_Event event{};
@@ -70,8 +73,9 @@ rt::Point toStage(SDL_Window* window, int x, int y) {
 }
 
 class WindowLoop {
-public:
-    WindowLoop(SDL_Window* window, game::Game& game, platform::PlatformServices& services, Uint32 networkEvent)
+  public:
+    WindowLoop(SDL_Window* window, game::Game& game, platform::PlatformServices& services,
+               Uint32 networkEvent)
         : window_(window), game_(game), services_(services), networkEvent_(networkEvent) {}
 
     // False when the application should end.
@@ -118,7 +122,8 @@ public:
             // Touches arrive as finger events; the mouse events SDL makes from them are
             // skipped so that one touch is not counted twice.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                    !fingerDown_) {
                     SDL_CaptureMouse(SDL_TRUE);  // a release outside the window still arrives
                     stage.press(toStage(window_, e.button.x, e.button.y));
                 }
@@ -129,7 +134,8 @@ public:
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                    !fingerDown_) {
                     SDL_CaptureMouse(SDL_FALSE);
                     stage.release(toStage(window_, e.button.x, e.button.y));
                 }
@@ -142,7 +148,8 @@ public:
                 }
                 break;
             case SDL_FINGERMOTION:
-                if (fingerDown_ && e.tfinger.fingerId == finger_) stage.move(fingerPoint(e.tfinger));
+                if (fingerDown_ && e.tfinger.fingerId == finger_)
+                    stage.move(fingerPoint(e.tfinger));
                 break;
             case SDL_FINGERUP:
                 if (fingerDown_ && e.tfinger.fingerId == finger_) {
@@ -156,7 +163,7 @@ public:
         return !services_.app->quitRequested();
     }
 
-private:
+  private:
     static rt::Point fingerPoint(const SDL_TouchFingerEvent& f) {
         return {f.x * kStageWidth, f.y * kStageHeight};
     }
@@ -195,15 +202,16 @@ int runWindow(const WindowOptions& options) {
 
     std::unique_ptr<game::Game> game;
     try {
-        game = std::make_unique<game::Game>(services, game::GamePaths{options.paths.content, options.paths.assets});
+        game = std::make_unique<game::Game>(
+            services, game::GamePaths{options.paths.content, options.paths.assets});
     } catch (const rt::ContentError& e) {
         std::cerr << "escape-room: content fault: " << e.what() << "\n";
         return 1;
     }
 
     std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-        "Escape Room", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0), kStageWidth,
-        kStageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        "Escape Room", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+        kStageWidth, kStageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         std::cerr << "escape-room: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
@@ -216,9 +224,11 @@ int runWindow(const WindowOptions& options) {
         return 1;
     }
     SDL_RendererInfo info{};
-    const bool vsync = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    const bool vsync =
+        SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     render::SdlRenderer drawer(renderer.get(), options.paths.fontRegular, options.paths.fontBold);
-    std::unique_ptr<SDL_Cursor, CursorDeleter> arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+    std::unique_ptr<SDL_Cursor, CursorDeleter> arrow(
+        SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     std::unique_ptr<SDL_Cursor, CursorDeleter> hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 
     game->start();
@@ -237,7 +247,8 @@ int runWindow(const WindowOptions& options) {
         if (!running) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        carriedMs += std::min<double>(kMaxCatchUpMs, 1000.0 * static_cast<double>(now - last) / static_cast<double>(frequency));
+        carriedMs += std::min<double>(kMaxCatchUpMs, 1000.0 * static_cast<double>(now - last) /
+                                                         static_cast<double>(frequency));
         last = now;
         runtime.advanceMs(carriedMs);
         elapsedMs += carriedMs;
@@ -253,7 +264,8 @@ int runWindow(const WindowOptions& options) {
         SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
-        drawer.render(runtime.drawList(), static_cast<double>(pw) / kStageWidth, static_cast<double>(ph) / kStageHeight);
+        drawer.render(runtime.drawList(), static_cast<double>(pw) / kStageWidth,
+                      static_cast<double>(ph) / kStageHeight);
         SDL_RenderPresent(renderer.get());
         if (!vsync) SDL_Delay(2);  // without vsync, do not spin
     }

@@ -8,12 +8,15 @@
 namespace game {
 namespace {
 
-std::string itemName(int id) { return "md" + std::to_string(id); }
+std::string itemName(int id) {
+    return "md" + std::to_string(id);
+}
 
 // The part counter shown on a counted item's icon.
 void showCounter(Ads& root, int id, int count) {
     if (auto text = root.findPath("pannals.content." + itemName(id) + ".bb.txt.stext")) {
-        if (auto field = std::dynamic_pointer_cast<rt::TextField>(text)) field->setText(std::to_string(count));
+        if (auto field = std::dynamic_pointer_cast<rt::TextField>(text))
+            field->setText(std::to_string(count));
     }
 }
 
@@ -48,9 +51,15 @@ void Ads::inventrys() {
     }
 }
 
-void Ads::PtextFun() { showCounter(*this, 17, MyVar::PieceCount); }
-void Ads::StextFun() { showCounter(*this, 46, MyVar::StickCount); }
-void Ads::LtextFun() { showCounter(*this, 60, MyVar::LadderRopeCount); }
+void Ads::PtextFun() {
+    showCounter(*this, 17, MyVar::PieceCount);
+}
+void Ads::StextFun() {
+    showCounter(*this, 46, MyVar::StickCount);
+}
+void Ads::LtextFun() {
+    showCounter(*this, 60, MyVar::LadderRopeCount);
+}
 
 void Ads::ResumeTextFun() {
     PtextFun();
@@ -66,7 +75,8 @@ void Ads::allremovedfuns() {
             button->removeTouchListener(rt::TouchKind::Press, std::string(name) + "Fun");
         }
     }
-    if (auto pause = childByName("mute_btn")) pause->removeTouchListener(rt::TouchKind::Press, "mutefun");
+    if (auto pause = childByName("mute_btn"))
+        pause->removeTouchListener(rt::TouchKind::Press, "mutefun");
     if (auto content = findPath("pannals.content")) {
         for (int id = 1; id <= total; ++id) {
             if (auto item = content->childByName(itemName(id))) {

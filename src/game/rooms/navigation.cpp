@@ -7,8 +7,12 @@
 namespace game {
 namespace {
 
-// The opening handler of the views of scene N is bgN_fun.
-std::string openingHandlerName(int sceneNumber) { return "bg" + std::to_string(sceneNumber) + "_fun"; }
+// The opening handler of the views of scene N, by its name.
+constexpr std::array<std::string_view, 7> kOpeningHandlers = {
+    "bg1_fun", "bg2_fun", "bg3_fun", "bg4_fun", "bg5_fun", "bg6_fun", "bg7_fun"};
+std::string openingHandlerName(int sceneNumber) {
+    return std::string(kOpeningHandlers[static_cast<std::size_t>(sceneNumber - 1)]);
+}
 
 }  // namespace
 
@@ -99,7 +103,9 @@ void Ads::BlackTweenFun1() {
     BtnVisible_Fun();
 }
 
-void Ads::BlackTweenFun() { gotoAndStop(MyVar::cframe); }
+void Ads::BlackTweenFun() {
+    gotoAndStop(MyVar::cframe);
+}
 
 void Ads::Down_btnFun() {
     playSound("Button");

@@ -27,7 +27,8 @@ void Ads::AdMobExample() {
 void Ads::showSmartBanner() {
     if (!services_.ads->isSupported()) return;
     adLog("->display smart banner.");
-    services_.ads->showSmartBanner(platform::BannerHorizontal::Left, platform::BannerVertical::Bottom);
+    services_.ads->showSmartBanner(platform::BannerHorizontal::Left,
+                                   platform::BannerVertical::Bottom);
     adLog("Requested show smart banner.");
 }
 

@@ -12,7 +12,8 @@ void Ads::AdColonyExample() {
 }
 
 void Ads::requestRewardedVideo() {
-    if (services_.video->isSupported()) services_.video->requestVideo(build_settings::kVideoZonePrimary);
+    if (services_.video->isSupported())
+        services_.video->requestVideo(build_settings::kVideoZonePrimary);
 }
 
 void Ads::pushSetUp() {

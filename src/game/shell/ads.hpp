@@ -18,7 +18,7 @@
 namespace game {
 
 class Ads : public rt::Clip {
-public:
+  public:
     Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
         FieldRegistry& fields);
     ~Ads() override;
@@ -146,7 +146,7 @@ public:
     rt::Handle<rt::DisplayObject> dummymovieclip;
     rt::Handle<rt::DisplayObject> anothermov;
 
-private:
+  private:
     void registerFrameScripts();
     void registerFields();
     void frame1Loader();

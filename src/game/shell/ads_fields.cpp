@@ -38,7 +38,9 @@ Field bind(T& member) {
 }  // namespace
 
 void Ads::registerFields() {
-    auto add = [this](const char* name, Field field) { fields_.add(std::string("Ads.") + name, std::move(field)); };
+    auto add = [this](const char* name, Field field) {
+        fields_.add(std::string("Ads.") + name, std::move(field));
+    };
     add("gametimeStart", bind(gametimeStart));
     add("gameStatus", bind(gameStatus));
     add("once", bind(once));

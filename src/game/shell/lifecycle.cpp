@@ -8,9 +8,13 @@ namespace {
 constexpr double kNoticeDelayMs = 2000;
 }
 
-void Ads::DisabledFunc() { runtime().stage().setInputLocked(true); }
+void Ads::DisabledFunc() {
+    runtime().stage().setInputLocked(true);
+}
 
-void Ads::EnabledFunc() { runtime().stage().setInputLocked(false); }
+void Ads::EnabledFunc() {
+    runtime().stage().setInputLocked(false);
+}
 
 void Ads::isConnectionOn() {
     const platform::NetworkInfo& network = *services_.network;
@@ -49,9 +53,13 @@ void Ads::isConnectionOn() {
     });
 }
 
-void Ads::onNetwork_ChangeHandler() { isConnectionOn(); }
+void Ads::onNetwork_ChangeHandler() {
+    isConnectionOn();
+}
 
-void Ads::handleActivate() { services_.app->setKeepAwake(true); }
+void Ads::handleActivate() {
+    services_.app->setKeepAwake(true);
+}
 
 void Ads::handleDeactivate() {
     services_.sound->stopAll();

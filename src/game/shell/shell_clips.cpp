@@ -19,7 +19,7 @@ void onTap(rt::Clip& owner, std::string_view child, std::string key, Handler han
 // The splash: waits 5 s on frame 1, plays on, shows the preloaded interstitial near its end
 // and hands over to the menu.
 class Symbol3copy5_1 : public rt::Clip {
-public:
+  public:
     Symbol3copy5_1(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
         addFrameScript(1, [this] { waitOnFirstFrame(); });
         addFrameScript(256, [this] {
@@ -31,7 +31,7 @@ public:
         });
     }
 
-private:
+  private:
     static constexpr double kSplashWaitMs = 5000;
     void waitOnFirstFrame() {
         stop();
@@ -48,12 +48,12 @@ private:
 
 // The pause menu: sound switch, instructions panel, close and rate buttons.
 class Symbol137copy_120 : public rt::Clip {
-public:
+  public:
     Symbol137copy_120(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
         addFrameScript(1, [this] { arm(); });
     }
 
-private:
+  private:
     void arm() {
         stop();
         auto root = Ads::of(runtime());
@@ -101,7 +101,7 @@ private:
 
 // The quit panel of the no-connection notice: OK quits at once, without saving.
 class Symbol1copy16_3 : public rt::Clip {
-public:
+  public:
     Symbol1copy16_3(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
         addFrameScript(1, [this] {
             onTap(*this, "okBtn", "okBtn", [this] {
@@ -116,8 +116,9 @@ public:
 
 // Decoration that lets every touch through to what lies beneath.
 class PassThroughDecoration : public rt::Clip {
-public:
-    PassThroughDecoration(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+  public:
+    PassThroughDecoration(rt::Runtime& runtime, const rt::Symbol& symbol)
+        : rt::Clip(runtime, symbol) {
         setTakesTouches(false);
         setChildrenTakeTouches(false);
     }
@@ -125,7 +126,7 @@ public:
 
 // Runs the connectivity check whenever it is put on screen.
 class Symbol6copy6_2 : public rt::Clip {
-public:
+  public:
     Symbol6copy6_2(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
         addFrameScript(1, [this] {
             stop();
@@ -136,7 +137,7 @@ public:
 
 // The interstitial countdown animation: at its end the timed interstitial is loaded.
 class Symbol69copy4_7 : public rt::Clip {
-public:
+  public:
     Symbol69copy4_7(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
         addFrameScript(122, [this] {
             if (auto root = Ads::of(this->runtime())) root->countdownAnimationEnded();

@@ -20,8 +20,10 @@ struct Field {
 };
 
 class FieldRegistry {
-public:
-    void add(std::string qualifiedName, Field field) { fields_[std::move(qualifiedName)] = std::move(field); }
+  public:
+    void add(std::string qualifiedName, Field field) {
+        fields_[std::move(qualifiedName)] = std::move(field);
+    }
     const Field* find(std::string_view qualifiedName) const {
         auto it = fields_.find(qualifiedName);
         return it == fields_.end() ? nullptr : &it->second;
@@ -32,7 +34,7 @@ public:
         return f->get();
     }
 
-private:
+  private:
     std::map<std::string, Field, std::less<>> fields_;
 };
 

@@ -29,8 +29,10 @@ TEST(ContentStructureTest, RootFramesAndLabels) {
     const rt::Symbol& root = symbol("Ads");
     EXPECT_EQ(root.frames, 11);
     const std::vector<std::pair<std::string, int>> labels = {
-        {"loader", 1}, {"playpage", 2}, {"instrcutionpage", 3}, {"main", 4}, {"f1", 5}, {"f2", 6},
-        {"f3", 7},     {"f4", 8},       {"f5", 9},               {"f6", 10}, {"finalpages", 11}};
+        {"loader", 1}, {"playpage", 2},   {"instrcutionpage", 3},
+        {"main", 4},   {"f1", 5},         {"f2", 6},
+        {"f3", 7},     {"f4", 8},         {"f5", 9},
+        {"f6", 10},    {"finalpages", 11}};
     for (const auto& [label, frame] : labels) EXPECT_EQ(root.labelFrame(label), frame) << label;
 }
 
@@ -41,14 +43,15 @@ TEST(ContentStructureTest, RootInstancesOnTheirFrames) {
         int first, last;
     };
     const std::vector<Need> needs = {
-        {"popUp", 1, 11},      {"nMc", 1, 11},         {"play_btn", 2, 2},   {"loadbtn", 2, 2},
-        {"rateBtn", 2, 3},     {"next_btns", 3, 3},    {"total_txt", 11, 11}, {"again_btn", 11, 11},
-        {"rateBtn", 11, 11},   {"pannals", 4, 10},     {"panel", 4, 10},     {"called", 4, 10},
-        {"Right_btn", 4, 10},  {"Left_btn", 4, 10},    {"Up_btn", 4, 10},    {"Down_btn", 4, 10},
-        {"timer_txt", 4, 10},  {"mute_btn", 4, 10},    {"mute_bg", 4, 10},   {"walk_btn", 4, 10},
+        {"popUp", 1, 11},     {"nMc", 1, 11},      {"play_btn", 2, 2},    {"loadbtn", 2, 2},
+        {"rateBtn", 2, 3},    {"next_btns", 3, 3}, {"total_txt", 11, 11}, {"again_btn", 11, 11},
+        {"rateBtn", 11, 11},  {"pannals", 4, 10},  {"panel", 4, 10},      {"called", 4, 10},
+        {"Right_btn", 4, 10}, {"Left_btn", 4, 10}, {"Up_btn", 4, 10},     {"Down_btn", 4, 10},
+        {"timer_txt", 4, 10}, {"mute_btn", 4, 10}, {"mute_bg", 4, 10},    {"walk_btn", 4, 10},
         {"watch_vid", 4, 10}};
     for (const Need& n : needs) {
-        for (int f = n.first; f <= n.last; ++f) EXPECT_TRUE(placed(root, n.name, f)) << n.name << " on " << f;
+        for (int f = n.first; f <= n.last; ++f)
+            EXPECT_TRUE(placed(root, n.name, f)) << n.name << " on " << f;
     }
     // The play controls are one instance across the scene frames, so they keep their state.
     for (const char* control : {"pannals", "panel", "called", "mute_bg", "timer_txt", "Down_btn"}) {
@@ -94,7 +97,8 @@ TEST(ContentStructureTest, ShellClips) {
     EXPECT_EQ(placed(pause, "bg_snd", 1)->symbol->frames, 2);
     EXPECT_TRUE(placed(*placed(pause, "InstPanel", 1)->symbol, "InstCloseBtn", 1));
     EXPECT_TRUE(placed(symbol("Symbol1copy16_3"), "okBtn", 1));
-    const rt::Symbol& bar = *placed(*placed(symbol("Ads"), "pannals", 4)->symbol, "content", 1)->symbol;
+    const rt::Symbol& bar =
+        *placed(*placed(symbol("Ads"), "pannals", 4)->symbol, "content", 1)->symbol;
     for (int id = 1; id <= 66; ++id) {
         EXPECT_TRUE(placed(bar, "md" + std::to_string(id), 1)) << id;
         EXPECT_TRUE(placed(bar, "nn" + std::to_string(id - 1), 1)) << id - 1;

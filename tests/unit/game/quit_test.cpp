@@ -12,9 +12,8 @@ namespace {
 struct QuitTest : ::testing::Test {
     headless::TempFolder folder{"escape-room-quit-test"};
     std::unique_ptr<game::Game> game;
-    headless::ScriptedPlatform platform{folder.path(), [this] {
-        return game ? game->runtime().clock().nowMs() : 0.0;
-    }};
+    headless::ScriptedPlatform platform{
+        folder.path(), [this] { return game ? game->runtime().clock().nowMs() : 0.0; }};
 
     void SetUp() override {
         game = std::make_unique<game::Game>(platform.services(),

@@ -23,7 +23,9 @@ struct ClockTest : ::testing::Test {
 };
 
 TEST_F(ClockTest, TimersAndDelaysFireInTimeOrder) {
-    rt::Timer second(runtime.clock(), 1000, [&] { order.push_back("tick@" + std::to_string(int(runtime.clock().nowMs()))); });
+    rt::Timer second(runtime.clock(), 1000, [&] {
+        order.push_back("tick@" + std::to_string(int(runtime.clock().nowMs())));
+    });
     second.start();
     runtime.delay(2500, [&] { order.push_back("delay@2500"); });
     runtime.delay(100, [&] { order.push_back("delay@100"); });
@@ -64,7 +66,8 @@ TEST_F(ClockTest, FramesRunAtSixtyPerSecond) {
 
 TEST_F(ClockTest, TweenEndsOnItsValuesAfterItsDurationAndCallsBack) {
     bool done = false;
-    runtime.tweens().to(box(), 0.5, {.x = 100, .alpha = 0.0}, rt::Ease::QuadOut, [&] { done = true; });
+    runtime.tweens().to(box(), 0.5, {.x = 100, .alpha = 0.0}, rt::Ease::QuadOut,
+                        [&] { done = true; });
     runtime.advanceFrames(15);  // half way: quadratic ease-out is at 3/4
     EXPECT_NEAR(box()->x(), 75, 1e-9);
     EXPECT_FALSE(done);
@@ -100,9 +103,10 @@ TEST(EasingTest, CurvesHaveTheirShape) {
         double t, expected;
     };
     const std::vector<Case> cases = {
-        {rt::Ease::QuadOut, 0, 0},    {rt::Ease::QuadOut, 0.5, 0.75}, {rt::Ease::QuadOut, 1, 1},
-        {rt::Ease::SineIn, 0.5, 1 - std::cos(M_PI / 4)},             {rt::Ease::SineIn, 1, 1},
-        {rt::Ease::BackOut, 0, 0},    {rt::Ease::BackOut, 1, 1},
+        {rt::Ease::QuadOut, 0, 0}, {rt::Ease::QuadOut, 0.5, 0.75},
+        {rt::Ease::QuadOut, 1, 1}, {rt::Ease::SineIn, 0.5, 1 - std::cos(M_PI / 4)},
+        {rt::Ease::SineIn, 1, 1},  {rt::Ease::BackOut, 0, 0},
+        {rt::Ease::BackOut, 1, 1},
     };
     for (const Case& c : cases) EXPECT_NEAR(rt::applyEase(c.ease, c.t), c.expected, 1e-9);
     // Back ease-out overshoots past the end before settling.

@@ -17,11 +17,16 @@ TEST(ContentLoaderTest, FaultsNameFileSymbolAndField) {
         {R"({"symbols": {"A": {"frames": 2, "labels": {"x": 3}}}})", "A", "labels.x"},
         {R"({"symbols": {"A": {"colour": 1}}})", "A", "colour"},
         {R"({"symbols": {"A": {"art": [{"shape": "blob"}]}}})", "A", "art[0].shape"},
-        {R"({"symbols": {"A": {"art": [{"shape": "rect", "w": 5, "h": 5, "fill": "red"}]}}})", "A", "art[0].fill"},
-        {R"({"symbols": {"A": {"frames": 2, "children": [{"symbol": "A", "frames": [1, 3]}]}}})", "A", "children[0].frames"},
-        {R"({"symbols": {"A": {"children": [{"name": "b", "symbol": "Missing"}]}}})", "A", "children[0].symbol"},
-        {R"({"symbols": {"A": {"children": [{"name": "b", "symbol": "A"}]}}})", "A", "children[0].symbol"},
-        {R"({"symbols": {"A": {"frames": 3, "children": [{"name": "b", "symbol": "B", "keys": [{"frame": 2}, {"frame": 1}]}]}, "B": {}}})", "A", "children[0].keys[1].frame"},
+        {R"({"symbols": {"A": {"art": [{"shape": "rect", "w": 5, "h": 5, "fill": "red"}]}}})", "A",
+         "art[0].fill"},
+        {R"({"symbols": {"A": {"frames": 2, "children": [{"symbol": "A", "frames": [1, 3]}]}}})",
+         "A", "children[0].frames"},
+        {R"({"symbols": {"A": {"children": [{"name": "b", "symbol": "Missing"}]}}})", "A",
+         "children[0].symbol"},
+        {R"({"symbols": {"A": {"children": [{"name": "b", "symbol": "A"}]}}})", "A",
+         "children[0].symbol"},
+        {R"({"symbols": {"A": {"frames": 3, "children": [{"name": "b", "symbol": "B", "keys": [{"frame": 2}, {"frame": 1}]}]}, "B": {}}})",
+         "A", "children[0].keys[1].frame"},
     };
     for (const Fault& f : faults) {
         try {

@@ -119,8 +119,8 @@ TEST(RotationTest, RotationIsKeptWithinPlusMinus180) {
     rt::Runtime runtime{libraryFrom(kContent), rt::ClassRegistry{}};
     runtime.start("Root");
     auto panel = runtime.root()->findPath("panel");
-    const std::vector<std::pair<double, double>> cases = {
-        {90, 90}, {180, 180}, {270, -90}, {360, 0}, {-190, 170}, {540, 180}};
+    const std::vector<std::pair<double, double>> cases = {{90, 90}, {180, 180},  {270, -90},
+                                                          {360, 0}, {-190, 170}, {540, 180}};
     for (const auto& [set, kept] : cases) {
         panel->setRotation(set);
         EXPECT_NEAR(panel->rotation(), kept, 1e-9) << set;

@@ -18,7 +18,7 @@ const char* kContent = R"({"symbols": {
 
 // Records every frame script of Root and Kid in the journal.
 class Recording : public rt::Clip {
-public:
+  public:
     Recording(rt::Runtime& runtime, const rt::Symbol& symbol, Journal& journal)
         : rt::Clip(runtime, symbol), journal_(journal) {
         for (int f = 1; f <= symbol.frames; ++f) {
@@ -30,7 +30,7 @@ public:
     }
     std::function<void(Recording&, int)> onFrame;
 
-private:
+  private:
     Journal& journal_;
 };
 
@@ -45,9 +45,10 @@ struct TimelineTest : ::testing::Test {
         auto factory = [this](rt::Runtime& r, const rt::Symbol& s) {
             auto clip = std::make_shared<Recording>(r, s, journal);
             if (s.name == "Root") clip->onFrame = rootScript;
-            if (s.name == "Kid") clip->onFrame = [this](Recording& c, int f) {
-                if (kidScript) kidScript(c, f);
-            };
+            if (s.name == "Kid")
+                clip->onFrame = [this](Recording& c, int f) {
+                    if (kidScript) kidScript(c, f);
+                };
             return clip;
         };
         classes.add("Root", factory);
@@ -93,8 +94,8 @@ TEST_F(TimelineTest, CurrentLabelIsTheLastLabelAtOrBeforeTheFrame) {
     start([](Recording& clip, int frame) {
         if (frame == 1) clip.stop();
     });
-    const std::vector<std::pair<int, std::string>> cases = {
-        {1, "a1"}, {2, "a1"}, {3, "a3"}, {4, "a3"}, {5, "a5"}, {6, "a5"}};
+    const std::vector<std::pair<int, std::string>> cases = {{1, "a1"}, {2, "a1"}, {3, "a3"},
+                                                            {4, "a3"}, {5, "a5"}, {6, "a5"}};
     for (const auto& [frame, label] : cases) {
         root()->gotoAndStop(frame);
         EXPECT_EQ(root()->currentLabel(), label) << "frame " << frame;
