@@ -26,8 +26,6 @@ class Clip : public DisplayObject {
     // The label of the last labelled frame at or before the current frame ("" before any).
     std::string currentLabel() const { return symbol_->labelAt(current_); }
     bool isPlaying() const { return playing_; }
-    bool hasLabel(std::string_view label) const { return symbol_->labelFrame(label).has_value(); }
-
     void stop() { playing_ = false; }
     void play() { playing_ = true; }
     void gotoAndStop(int frame);

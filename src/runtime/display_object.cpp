@@ -35,10 +35,6 @@ bool DisplayObject::hasTouchListener(TouchKind kind, std::string_view key) const
                        [&](const KeyedListener& l) { return l.kind == kind && l.key == key; });
 }
 
-bool DisplayObject::hasAnyTouchListener() const {
-    return !listeners_.empty();
-}
-
 void DisplayObject::dispatchTouch(const TouchEvent& event) {
     // Listeners may add or remove listeners while running: work on a copy.
     std::vector<TouchListener> toRun;

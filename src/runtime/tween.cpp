@@ -58,10 +58,6 @@ void Tweens::to(const DisplayPtr& target, double seconds, TweenTo values, Ease e
     tweens_.push_back(std::move(tween));
 }
 
-void Tweens::killTweensOf(const DisplayObject& target) {
-    std::erase_if(tweens_, [&](const auto& t) { return t->key == &target; });
-}
-
 void Tweens::apply(DisplayObject& object, const Tween& tween, double eased) {
     for (const Track& track : tween.tracks) {
         const Property& p = kProperties[static_cast<std::size_t>(track.property)];

@@ -23,7 +23,6 @@ class Tweens {
     // target is gone by then.
     void to(const DisplayPtr& target, double seconds, TweenTo values, Ease ease = Ease::QuadOut,
             std::function<void()> onComplete = {});
-    void killTweensOf(const DisplayObject& target);
     // One displayed frame.
     void advanceFrame();
     int active() const { return static_cast<int>(tweens_.size()); }

@@ -1,6 +1,5 @@
 #include "game/shell/ads.hpp"
 
-#include "game/rooms/scene_table.hpp"
 #include "game/state/save_record.hpp"
 #include "runtime/runtime.hpp"
 
@@ -43,11 +42,6 @@ void Ads::onButtonPress(std::string_view instance, std::string key, void (Ads::*
         button->addTouchListener(rt::TouchKind::Press, std::move(key),
                                  [this, handler](const rt::TouchEvent&) { (this->*handler)(); });
     }
-}
-
-std::shared_ptr<rt::Clip> Ads::sceneClip() const {
-    const SceneInfo* scene = sceneAtFrame(currentFrame());
-    return scene ? clip(scene->clip) : nullptr;
 }
 
 }  // namespace game

@@ -158,7 +158,6 @@ class Ads : public rt::Clip {
     void openView(const std::shared_ptr<rt::Clip>& view);
     void onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)());
     void showNavigationButton(std::string_view name, void (Ads::*handler)());
-    std::shared_ptr<rt::Clip> sceneClip() const;
     void resetRootFields();
 
     platform::PlatformServices& services_;

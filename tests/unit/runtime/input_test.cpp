@@ -115,6 +115,18 @@ TEST_F(InputTest, BoundsOverlapInStageCoordinates) {
     EXPECT_TRUE(at("panel.button.icon")->containsStagePoint({150, 150}));
 }
 
+TEST_F(InputTest, ShapeOverlapLooksAtTheDrawnShapesNotTheirBoxes) {
+    // The icon is a circle in the button's corner: its box overlaps a box placed diagonally
+    // next to it, its drawn pixels do not.
+    auto icon = at("panel.button.icon");  // circle at stage (115, 115), 20 across
+    auto other = at("other");
+    other->setPosition(134, 134);  // a 100 x 100 box touching the circle's box at a corner
+    EXPECT_TRUE(icon->overlapsBounds(*other));
+    EXPECT_FALSE(icon->overlapsShape(*other));
+    other->setPosition(125, 125);  // now over the circle's centre
+    EXPECT_TRUE(icon->overlapsShape(*other));
+}
+
 TEST(RotationTest, RotationIsKeptWithinPlusMinus180) {
     rt::Runtime runtime{libraryFrom(kContent), rt::ClassRegistry{}};
     runtime.start("Root");
