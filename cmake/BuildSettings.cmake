@@ -7,7 +7,7 @@ set(ER_VIDEO_ZONE_PRIMARY "test-zone-primary" CACHE STRING "Primary rewarded vid
 set(ER_VIDEO_ZONE_SECONDARY "test-zone-secondary" CACHE STRING "Secondary rewarded video zone")
 set(ER_PUSH_APP_ID "test-push-app" CACHE STRING "Push notification app identifier")
 set(ER_PUSH_SENDER "000000000000" CACHE STRING "Push sender number")
-set(ER_RATING_APP_ID "org.example.escaperoom" CACHE STRING "Store app identifier for the rating prompt")
+set(ER_RATING_APP_ID "123456" CACHE STRING "Store app identifier for the rating prompt")
 set(ER_WALKTHROUGH_URL "https://example.org/escape-room/walkthrough" CACHE STRING "Walkthrough video page")
 set(ER_RATING_URL "https://example.org/store/escape-room" CACHE STRING "Store rating page")
 set(ER_DEVELOPER_URL "https://example.org/store/developer" CACHE STRING "Developer page in the store")

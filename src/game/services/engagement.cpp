@@ -32,20 +32,37 @@ void Ads::pushSetUp() {
 }
 
 void Ads::ratingSetUp() {
-    if (!services_.rating->isSupported()) {
+    platform::RatingService& rating = *services_.rating;
+    if (!rating.isSupported()) {
         adLog("The rating prompt is not supported on this platform (only Android and iOS are).");
         return;
     }
-    adLog("Rating prompt v" + services_.rating->version());
+    rating.createPrompt(build_settings::kRatingAppId,
+                        {"Rate This App", "If you like this app, please rate it!", "Rate Now",
+                         "Ask Me Later", "Don't ask again"},
+                        {0, 3, 0});
+    services_.app->handlers.invoke = [this](const std::vector<std::string>&) {
+        services_.rating->countLaunch();
+    };
+    rating.onDidRate = [this] { adLog("User did rate!"); };
+    rating.onDeclinedToRate = [this] { adLog("user declined to rate."); };
+    rating.onWillNeverRate = [this] { adLog("user will never rate!"); };
+    rating.onPromptNotDisplayed = [this] {
+        adLog("Prompt could not be shown (internet connection?)");
+    };
+    rating.onPromptDisplayed = [this] { adLog("Prompt is showing"); };
+    adLog(rating.version());
 }
 
 void Ads::rateAction() {
     playSound("Button");
-    if (services_.rating->isSupported()) {
-        services_.rating->openRatingPageNow();
-    } else {
-        services_.browser->open(build_settings::kRatingUrl);
-    }
+    showRatingsPageNow();
+}
+
+void Ads::showRatingsPageNow() {
+    adLog("Showing ratings page now...");
+    // Asked without a support test: what an unsupported platform does with it is its own.
+    services_.rating->openRatingPageNow();
 }
 
 }  // namespace game

@@ -100,6 +100,7 @@ class Ads : public rt::Clip {
     void pushSetUp();
     void ratingSetUp();
     void rateAction();
+    void showRatingsPageNow();
     void adLog(std::string_view message);
 
     platform::PlatformServices& services() { return services_; }
