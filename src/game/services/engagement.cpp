@@ -29,6 +29,18 @@ void Ads::pushSetUp() {
     adLog("init OneSignal...");
     push.initialize(build_settings::kPushAppId, build_settings::kPushSender, true);
     adLog("did init OneSignal.");
+    auto onNotification = [this](const platform::PushNotification& n) {
+        adLog(n.type + "=" + n.rawPayload + "," + std::to_string(n.badge) + "," + n.title);
+    };
+    push.onAlertDismissed = [this](const std::string& alert) { adLog("dismissed alert " + alert); };
+    push.onForegroundNotification = onNotification;
+    push.onResumedFromNotification = onNotification;
+    push.onTokenRegistered = [this](const std::string& token) {
+        adLog("token registered:" + token);
+    };
+    push.onRegistrationFailed = [this](const std::string& id, const std::string& message) {
+        adLog("reg failed: " + id + "=" + message);
+    };
 }
 
 void Ads::ratingSetUp() {
