@@ -22,6 +22,31 @@ void Ads::AdMobExample() {
     adLog("initializing AdMob...");
     ads.initialize(build_settings::kBannerAdUnit);
     adLog("AdMob v" + ads.version() + " Initialized!");
+    ads.onFailedToReceive = [this](const std::string& reason, bool interstitial) {
+        onFailedReceiveAd(reason, interstitial);
+    };
+    ads.onReceived = [this](bool interstitial, const std::string& dimensions) {
+        adLog("Received ad:" + std::string(interstitial ? "true" : "false") + ":" + dimensions);
+    };
+    ads.onScreenPresented = [this] { adLog("Screen Presented."); };
+    ads.onScreenDismissed = [this] {
+        adLog("Screen Dismissed.");
+        preloadInterstitialAd();
+    };
+    ads.onLeaveApplication = [this] { adLog("Leave Application."); };
+}
+
+void Ads::onFailedReceiveAd(const std::string& reason, bool interstitial) {
+    adLog("ERROR receiving ad, reason: '" + reason + "'");
+    if (interstitial && currentLabel() == "loader") preloadInterstitialAd();
+    if (!interstitial && gametimeStart) showAdBottomCenter();
+}
+
+void Ads::showAdBottomCenter() {
+    adLog("->display ad bottom center...");
+    services_.ads->showSmartBanner(platform::BannerHorizontal::Center,
+                                   platform::BannerVertical::Bottom);
+    adLog("Requested show ad bottom center.");
 }
 
 void Ads::showSmartBanner() {

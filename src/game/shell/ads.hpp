@@ -87,6 +87,8 @@ class Ads : public rt::Clip {
 
     // --- outside services (services/advertising.cpp)
     void AdMobExample();
+    void onFailedReceiveAd(const std::string& reason, bool interstitial);
+    void showAdBottomCenter();
     void showSmartBanner();
     void destroyAd();
     void initAds();
