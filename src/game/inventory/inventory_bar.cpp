@@ -12,11 +12,14 @@ std::string itemName(int id) {
     return "md" + std::to_string(id);
 }
 
-// The part counter shown on a counted item's icon.
+// Shows the part counter on a counted item's icon; the counter ends a short zoom, so it also
+// unlocks input.
 void showCounter(Ads& root, int id, int count) {
-    if (auto text = root.findPath("pannals.content." + itemName(id) + ".bb.txt.stext")) {
-        if (auto field = std::dynamic_pointer_cast<rt::TextField>(text))
-            field->setText(std::to_string(count));
+    root.EnabledFunc();
+    auto text = root.findPath("pannals.content." + itemName(id) + ".bb.txt.stext");
+    if (auto field = std::dynamic_pointer_cast<rt::TextField>(text)) {
+        field->setVisible(true);
+        field->setText(std::to_string(count));
     }
 }
 
@@ -65,7 +68,6 @@ void Ads::ResumeTextFun() {
     PtextFun();
     StextFun();
     LtextFun();
-    EnabledFunc();
 }
 
 void Ads::allremovedfuns() {
