@@ -157,6 +157,9 @@ struct FailCase {
     std::string why;  // a part of the message
 };
 
+// Shown by the test runner: the script rather than the bytes of the case.
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.script; }
+
 class FailedAction : public Runner, public testing::WithParamInterface<FailCase> {};
 
 TEST_P(FailedAction, ExitsWithOneAtItsLine) {
