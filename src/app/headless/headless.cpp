@@ -7,7 +7,7 @@
 #include "app/headless/scenario_runner.hpp"
 #include "app/headless/scenario_set_keys.hpp"
 #include "app/headless/script_parser.hpp"
-#include "app/headless/temp_folder.hpp"
+#include "platform/temp_folder.hpp"
 
 namespace headless {
 
@@ -26,14 +26,14 @@ int runHeadless(const HeadlessOptions& options, HostFactory factory, std::ostrea
         return 2;
     }
 
-    std::unique_ptr<TempFolder> scratch;
+    std::unique_ptr<platform::TempFolder> scratch;
     std::filesystem::path storeFolder;
     try {
         if (options.storeDir) {
             storeFolder = *options.storeDir;
             std::filesystem::create_directories(storeFolder);
         } else {
-            scratch = std::make_unique<TempFolder>("escape-room-store-");
+            scratch = std::make_unique<platform::TempFolder>("escape-room-store-");
             storeFolder = scratch->path();
         }
     } catch (const std::filesystem::filesystem_error& e) {

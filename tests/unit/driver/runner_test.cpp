@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "app/headless/headless.hpp"
-#include "app/headless/temp_folder.hpp"
 #include "fixture_host.hpp"
+#include "platform/temp_folder.hpp"
 
 namespace driver_test {
 namespace {
@@ -46,7 +46,7 @@ class Runner : public testing::Test {
         return trimmed.substr(trimmed.rfind('\n') + 1);
     }
 
-    headless::TempFolder folder_{"driver-test-"};
+    platform::TempFolder folder_{"driver-test-"};
 };
 
 TEST_F(Runner, AParseErrorExitsWithTwoNamingTheLine) {
@@ -158,7 +158,9 @@ struct FailCase {
 };
 
 // Shown by the test runner: the script rather than the bytes of the case.
-void PrintTo(const FailCase& c, std::ostream* os) { *os << c.script; }
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.script;
+}
 
 class FailedAction : public Runner, public testing::WithParamInterface<FailCase> {};
 

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "app/headless/scripted_platform.hpp"
-#include "app/headless/temp_folder.hpp"
 #include "game/game.hpp"
 #include "platform/key_value_store.hpp"
+#include "platform/temp_folder.hpp"
 #include "runtime/runtime.hpp"
 
 namespace {
 
 struct QuitTest : ::testing::Test {
-    headless::TempFolder folder{"escape-room-quit-test"};
+    platform::TempFolder folder{"escape-room-quit-test"};
     std::unique_ptr<game::Game> game;
     headless::ScriptedPlatform platform{
         folder.path(), [this] { return game ? game->runtime().clock().nowMs() : 0.0; }};

@@ -1,6 +1,8 @@
 // Helpers shared by the platform tests: a scratch folder per test and small file writers.
 #pragma once
 
+#include "platform/temp_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,31 +16,10 @@
 namespace platform::test {
 
 // A fresh folder under the system temp folder, removed with everything in it afterwards.
-class ScratchFolder {
+class ScratchFolder : public platform::TempFolder {
   public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "er-platform-";
-        name.append(info != nullptr ? info->name() : "test");
-        name.append("-").append(std::to_string(std::random_device{}()));
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& child) const { return path_ / child; }
-
-  private:
-    std::filesystem::path path_;
+    ScratchFolder() : TempFolder("er-platform-test-") {}
+    std::filesystem::path operator/(const std::string& child) const { return path() / child; }
 };
 
 inline void writeText(const std::filesystem::path& file, const std::string& text) {

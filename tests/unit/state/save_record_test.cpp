@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_ops.hpp"
+#include "platform/temp_folder.hpp"
 #include "state_fixture.hpp"
 
 namespace {
@@ -20,7 +21,6 @@ using platform::KeyValueStore;
 using state_test::FakeRoot;
 using state_test::myVarSnapshot;
 using state_test::Snapshot;
-using state_test::TempFolder;
 
 // The record's keys in the order a save writes them, as documented.
 const std::vector<std::string_view> kRecordKeys = {
@@ -272,7 +272,7 @@ class SaveRecordTest : public ::testing::Test {
         return FieldValue::parse(in);
     }
 
-    TempFolder folder;
+    platform::TempFolder folder{"state-test-"};
     platform::DebugLog log{false};
     FakeRoot root;
     FieldRegistry fields;

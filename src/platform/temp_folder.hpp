@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace headless {
+namespace platform {
 
 class TempFolder {
   public:
@@ -21,4 +21,4 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace headless
+}  // namespace platform

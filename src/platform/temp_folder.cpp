@@ -1,10 +1,10 @@
-#include "app/headless/temp_folder.hpp"
+#include "platform/temp_folder.hpp"
 
 #include <random>
 #include <string>
 #include <system_error>
 
-namespace headless {
+namespace platform {
 
 TempFolder::TempFolder(std::string_view prefix) {
     const std::filesystem::path base = std::filesystem::temp_directory_path();
@@ -27,4 +27,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace headless
+}  // namespace platform
