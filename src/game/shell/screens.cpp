@@ -26,24 +26,17 @@ void Ads::frame1Loader() {
 }
 
 void Ads::resetRootFields() {
+    resetvaribl();
     gametimeStart = false;
     gameStatus = false;
-    once = false;
     gametimePause = false;
     timedeactive = false;
     timeCnt = 0;
-    timerbool = false;
-    timerunss = 0;
     min = "0";
     sec = "0";
-    score = 0;
-    array.clear();
-    total = 66;
-    ef_mut = false;
+    hasWifi = false;
+    hasMobile = false;
     DragClip = false;
-    coomonboo = false;
-    abcdefgh = false;
-    ans = 0;
 }
 
 void Ads::frame2Menu() {
