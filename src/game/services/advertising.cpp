@@ -6,7 +6,26 @@
 namespace game {
 namespace {
 constexpr double kCountdownSeconds = 420;
+
+void requestBanner(Ads& root, platform::BannerHorizontal where, std::string_view before,
+                   std::string_view after) {
+    root.adLog(before);
+    root.services().ads->showSmartBanner(where, platform::BannerVertical::Bottom);
+    root.adLog(after);
 }
+
+// Loads an interstitial, logging the start, and the refusal or the wait that follows.
+void loadInterstitial(Ads& root, bool showWhenLoaded, std::string_view start,
+                      std::string_view waiting) {
+    root.adLog(start);
+    if (!root.services().ads->loadInterstitial(build_settings::kInterstitialAdUnit,
+                                               showWhenLoaded)) {
+        root.adLog("Can't load right now- did you wait for the old interstitial to finish?");
+        return;
+    }
+    root.adLog(waiting);
+}
+}  // namespace
 
 void Ads::adLog(std::string_view message) {
     services_.log->write("[AdMobExample] " + std::string(message));
@@ -43,18 +62,14 @@ void Ads::onFailedReceiveAd(const std::string& reason, bool interstitial) {
 }
 
 void Ads::showAdBottomCenter() {
-    adLog("->display ad bottom center...");
-    services_.ads->showSmartBanner(platform::BannerHorizontal::Center,
-                                   platform::BannerVertical::Bottom);
-    adLog("Requested show ad bottom center.");
+    requestBanner(*this, platform::BannerHorizontal::Center, "->display ad bottom center...",
+                  "Requested show ad bottom center.");
 }
 
 void Ads::showSmartBanner() {
     if (!services_.ads->isSupported()) return;
-    adLog("->display smart banner.");
-    services_.ads->showSmartBanner(platform::BannerHorizontal::Left,
-                                   platform::BannerVertical::Bottom);
-    adLog("Requested show smart banner.");
+    requestBanner(*this, platform::BannerHorizontal::Left, "->display smart banner.",
+                  "Requested show smart banner.");
 }
 
 void Ads::destroyAd() {
@@ -66,12 +81,8 @@ void Ads::destroyAd() {
 
 void Ads::preloadInterstitialAd() {
     if (!services_.ads->isSupported()) return;
-    adLog("Preoading interstitial..");
-    if (!services_.ads->loadInterstitial(build_settings::kInterstitialAdUnit, false)) {
-        adLog("Can't load right now- did you wait for the old interstitial to finish?");
-        return;
-    }
-    adLog("Waiting for interstitial to preload.");
+    loadInterstitial(*this, false, "Preoading interstitial..",
+                     "Waiting for interstitial to preload.");
 }
 
 void Ads::showPendingInterstitial() {
@@ -94,27 +105,27 @@ void Ads::initAds() {
 }
 
 void Ads::timerFun() {
-    auto countdown = clip("nMc");
-    const bool countdownShowing = countdown && countdown->currentLabel() == "adv";
     if (timedeactive || !gametimeStart || gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
-        countdownShowing || gameStatus) {
+        countdownShowing() || gameStatus) {
         return;
     }
     timeCnt -= 1;
     if (timeCnt <= 0) {
         timeCnt = kCountdownSeconds;
-        if (countdown) countdown->gotoAndStop("adv");
+        if (auto countdown = clip("nMc")) countdown->gotoAndStop("adv");
         startCountdownTimer();
     }
 }
 
+bool Ads::countdownShowing() const {
+    auto countdown = clip("nMc");
+    return countdown && countdown->currentLabel() == "adv";
+}
+
 void Ads::showInterstitialAd() {
-    adLog("Loading interstitial..");
-    if (!services_.ads->loadInterstitial(build_settings::kInterstitialAdUnit, true)) {
-        adLog("Can't load right now- did you wait for the old interstitial to finish?");
-        return;
-    }
-    adLog("Waiting for interstitial to auto-show.");
+    // Attempted without a support test: what an unsupported platform does is its own.
+    loadInterstitial(*this, true, "Loading interstitial..",
+                     "Waiting for interstitial to auto-show.");
 }
 
 void Ads::countdownAnimationEnded() {

@@ -52,6 +52,8 @@ class Ads : public rt::Clip {
     void BgonFun();
     void startClockTimer();
     void startCountdownTimer();
+    // The interstitial countdown clip `nMc` is at "adv": its animation shows, the counts hold.
+    bool countdownShowing() const;
 
     // --- rooms (rooms/navigation.cpp, rooms/entry_into_play.cpp)
     void Right_btnFun();

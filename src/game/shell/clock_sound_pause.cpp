@@ -15,10 +15,8 @@ std::string twoDigits(int value) {
 }  // namespace
 
 void Ads::gametimer() {
-    auto countdown = clip("nMc");
-    const bool countdownShowing = countdown && countdown->currentLabel() == "adv";
     if (timerbool || !gametimeStart || timedeactive || gametimePause || MyVar::monVal ||
-        MyVar::Hint_clicked || countdownShowing) {
+        MyVar::Hint_clicked || countdownShowing()) {
         return;
     }
     ++timerunss;

@@ -63,8 +63,8 @@ void Ads::handleActivate() {
 
 void Ads::handleDeactivate() {
     services_.sound->stopAll();
-    if (auto countdown = clip("nMc"); countdown && countdown->currentLabel() == "adv") {
-        if (auto animation = countdown->clip("ins")) {
+    if (countdownShowing()) {
+        if (auto animation = clip("nMc")->clip("ins")) {
             const int frame = animation->currentFrame();
             if (frame >= 2 && frame <= 88) {
                 adStatus = true;
@@ -77,9 +77,9 @@ void Ads::handleDeactivate() {
 }
 
 void Ads::onResume() {
-    if (auto countdown = clip("nMc"); countdown && countdown->currentLabel() == "adv" && adStatus) {
+    if (countdownShowing() && adStatus) {
         adStatus = false;
-        if (auto animation = countdown->clip("ins")) animation->play();
+        if (auto animation = clip("nMc")->clip("ins")) animation->play();
     }
     timedeactive = false;
 }
