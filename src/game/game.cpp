@@ -16,9 +16,12 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths) : servi
     services_.sound->registerSound("numtext", paths.assets / "sounds" / "numtext.wav");
 
     rt::ClassRegistry classes;
-    classes.add("Ads", [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
-        return std::make_shared<Ads>(runtime, symbol, services_, fields_);
-    });
+    classes.add(
+        "Ads",
+        [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<Ads>(runtime, symbol, services_, fields_);
+        },
+        rt::FirstFrame::Waits);
     registerShellClips(classes);
     runtime_ = std::make_unique<rt::Runtime>(
         std::move(library), std::move(classes),

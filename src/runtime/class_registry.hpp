@@ -15,25 +15,37 @@ struct Symbol;
 
 using ClipFactory = std::function<std::shared_ptr<Clip>(Runtime&, const Symbol&)>;
 
+// Whether a clip of a class plays on from frame 1 when it comes on screen or waits there.
+enum class FirstFrame { Waits, Plays };
+
+struct ClipClass {
+    ClipFactory factory;
+    FirstFrame firstFrame = FirstFrame::Waits;
+};
+
 class ClassRegistry {
   public:
-    void add(std::string className, ClipFactory factory) {
-        factories_[std::move(className)] = std::move(factory);
+    void add(std::string className, ClipFactory factory, FirstFrame firstFrame) {
+        classes_[std::move(className)] = ClipClass{std::move(factory), firstFrame};
     }
     template <class T>
-    void add(std::string className) {
-        add(std::move(className), [](Runtime& runtime, const Symbol& symbol) {
-            return std::make_shared<T>(runtime, symbol);
-        });
+    void add(std::string className, FirstFrame firstFrame = FirstFrame::Waits) {
+        add(
+            std::move(className),
+            [](Runtime& runtime, const Symbol& symbol) {
+                return std::make_shared<T>(runtime, symbol);
+            },
+            firstFrame);
     }
-    const ClipFactory* find(std::string_view className) const {
-        auto it = factories_.find(className);
-        return it == factories_.end() ? nullptr : &it->second;
+    const ClipClass* find(std::string_view className) const {
+        auto it = classes_.find(className);
+        return it == classes_.end() ? nullptr : &it->second;
     }
     bool has(std::string_view className) const { return find(className) != nullptr; }
+    const std::map<std::string, ClipClass, std::less<>>& all() const { return classes_; }
 
   private:
-    std::map<std::string, ClipFactory, std::less<>> factories_;
+    std::map<std::string, ClipClass, std::less<>> classes_;
 };
 
 }  // namespace rt

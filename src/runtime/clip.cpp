@@ -8,14 +8,7 @@
 namespace rt {
 namespace {
 void applyKeys(DisplayObject& object, const Placement& placement, int frame) {
-    const auto keyed = placement.keyedProps(frame);
-    if (!keyed) return;
-    if (keyed->x) object.setX(*keyed->x);
-    if (keyed->y) object.setY(*keyed->y);
-    if (keyed->scaleX) object.setScaleX(*keyed->scaleX);
-    if (keyed->scaleY) object.setScaleY(*keyed->scaleY);
-    if (keyed->rotation) object.setRotation(*keyed->rotation);
-    if (keyed->alpha) object.setAlpha(*keyed->alpha);
+    if (const auto keyed = placement.keyedProps(frame)) object.applyKeyed(*keyed);
 }
 }  // namespace
 
@@ -86,6 +79,9 @@ bool Clip::syncChildren(int frame, std::uint64_t serial) {
         if (auto gone = placed_[i].lock()) removeChild(*gone);
         placed_[i].reset();
     }
+    // Every child of the frame exists before the first of their frame-1 scripts runs, so a
+    // script can reach its siblings.
+    std::vector<std::shared_ptr<Clip>> fresh;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& placement = placements[i];
         if (!placement.onFrame(frame)) continue;
@@ -98,9 +94,13 @@ bool Clip::syncChildren(int frame, std::uint64_t serial) {
         placed_[i] = created;
         applyKeys(*created, placement, frame);
         if (auto createdClip = std::dynamic_pointer_cast<Clip>(created)) {
-            createdClip->enterFirstFrame();
-            if (destroyed() || serial != frameSerial_) return false;
+            fresh.push_back(std::move(createdClip));
         }
+    }
+    for (const auto& child : fresh) {
+        if (child->parent() != this) continue;  // removed by a sibling's script
+        child->enterFirstFrame();
+        if (destroyed() || serial != frameSerial_) return false;
     }
     return true;
 }
@@ -113,11 +113,8 @@ DisplayPtr Clip::createPlaced(const Placement& placement) {
         object = runtime().createClip(*placement.symbol);
     }
     object->setName(placement.name);
-    object->setPosition(placement.x, placement.y);
-    object->setScaleX(placement.scaleX);
-    object->setScaleY(placement.scaleY);
-    object->setRotation(placement.rotation);
-    object->setAlpha(placement.alpha);
+    object->place(placement.x, placement.y, placement.scaleX, placement.scaleY, placement.rotation,
+                  placement.alpha);
     object->setVisible(placement.visible);
     // A clip class may already have turned touches off for all its instances.
     object->setTakesTouches(object->takesTouches() && placement.touch);

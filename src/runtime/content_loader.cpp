@@ -272,6 +272,7 @@ void loadContentText(const std::string& source, const std::string& file, SymbolL
         symbol->frames = integer(body, "frames", 1, ctx, "");
         if (symbol->frames < 1) ctx.fail("frames", "must be at least 1");
         symbol->autoplay = boolean(body, "autoplay", false, ctx, "");
+        symbol->autoplayStated = body.contains("autoplay");
         if (body.contains("labels")) {
             const json& labels = body.at("labels");
             if (!labels.is_object()) ctx.fail("labels", "must be an object of label: frame");

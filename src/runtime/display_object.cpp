@@ -17,7 +17,22 @@ double normaliseRotation(double degrees) {
 }
 
 void DisplayObject::setRotation(double degrees) {
+    takeOver(kRotation);
     rotation_ = normaliseRotation(degrees);
+}
+
+void DisplayObject::applyKeyed(const KeyProps& keyed) {
+    if (keyed.x && !takenOver(kX)) x_ = *keyed.x;
+    if (keyed.y && !takenOver(kY)) y_ = *keyed.y;
+    if (keyed.scaleX && !takenOver(kScaleX)) scaleX_ = *keyed.scaleX;
+    if (keyed.scaleY && !takenOver(kScaleY)) scaleY_ = *keyed.scaleY;
+    if (keyed.rotation && !takenOver(kRotation)) rotation_ = normaliseRotation(*keyed.rotation);
+    if (keyed.alpha && !takenOver(kAlpha)) alpha_ = *keyed.alpha;
+}
+
+void DisplayObject::place(double px, double py, double sx, double sy, double degrees, double a) {
+    x_ = px, y_ = py, scaleX_ = sx, scaleY_ = sy, rotation_ = normaliseRotation(degrees),
+    alpha_ = a;
 }
 
 void DisplayObject::addTouchListener(TouchKind kind, std::string key, TouchListener listener) {
@@ -192,9 +207,29 @@ bool DisplayObject::onScreen() const {
     return root && at == root.get();
 }
 
-int DisplayObject::var(std::string_view key, int fallback) const {
+double DisplayObject::number(std::string_view key, double fallback) const {
     auto it = vars_.find(key);
-    return it == vars_.end() ? fallback : it->second;
+    if (it == vars_.end()) return fallback;
+    const double* n = std::get_if<double>(&it->second);
+    return n ? *n : fallback;
+}
+
+std::string DisplayObject::text(std::string_view key) const {
+    auto it = vars_.find(key);
+    if (it == vars_.end()) return {};
+    const std::string* t = std::get_if<std::string>(&it->second);
+    return t ? *t : std::string{};
+}
+
+bool DisplayObject::flag(std::string_view key) const {
+    auto it = vars_.find(key);
+    if (it == vars_.end()) return false;
+    const bool* b = std::get_if<bool>(&it->second);
+    return b && *b;
+}
+
+void DisplayObject::delay(double ms, std::function<void()> action) {
+    runtime().delay(shared_from_this(), ms, std::move(action));
 }
 
 void DisplayObject::collectDraw(DrawList& out, const Matrix& parentMatrix, double parentAlpha,

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "runtime/draw_list.hpp"
 #include "runtime/geometry.hpp"
 #include "runtime/handle.hpp"
+#include "runtime/symbol.hpp"
 
 namespace rt {
 
@@ -50,14 +52,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     double rotation() const { return rotation_; }
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setPosition(double px, double py) { x_ = px, y_ = py; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    // Setting a property from code takes it over from the timeline: keyframes of the parent
+    // no longer move it for as long as the object lives.
+    void setX(double v) { takeOver(kX), x_ = v; }
+    void setY(double v) { takeOver(kY), y_ = v; }
+    void setPosition(double px, double py) { setX(px), setY(py); }
+    void setScaleX(double v) { takeOver(kScaleX), scaleX_ = v; }
+    void setScaleY(double v) { takeOver(kScaleY), scaleY_ = v; }
+    void setScale(double v) { setScaleX(v), setScaleY(v); }
     void setRotation(double degrees);
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) { takeOver(kAlpha), alpha_ = v; }
     void setVisible(bool v) { visible_ = v; }
     bool glow() const { return glow_; }
     void setGlow(bool on) { glow_ = on; }
@@ -108,9 +112,20 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Visible itself, every ancestor visible, and attached to the stage's root.
     bool onScreen() const;
 
-    // Small integer fields that game code keeps on an object.
-    std::map<std::string, int, std::less<>>& vars() { return vars_; }
-    int var(std::string_view key, int fallback = 0) const;
+    // Fields that game code keeps on an object: numbers, texts and booleans.
+    using Var = std::variant<double, std::string, bool>;
+    std::map<std::string, Var, std::less<>>& vars() { return vars_; }
+    double number(std::string_view key, double fallback = 0) const;
+    std::string text(std::string_view key) const;
+    bool flag(std::string_view key) const;
+
+    // A one-shot delay that belongs to this object: it never runs once the object is gone.
+    void delay(double ms, std::function<void()> action);
+
+    // The timeline's keyframes, applied only to properties code has not taken over.
+    void applyKeyed(const KeyProps& keyed);
+    // The instance's placement, set by the content before code sees the object.
+    void place(double px, double py, double sx, double sy, double degrees, double a);
 
     void collectDraw(DrawList& out, const Matrix& parentMatrix, double parentAlpha,
                      bool parentGlow = false) const;
@@ -129,12 +144,24 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
                               const Matrix& parentMatrix) const;
 
   private:
+    enum Property : unsigned {
+        kX = 1,
+        kY = 2,
+        kScaleX = 4,
+        kScaleY = 8,
+        kRotation = 16,
+        kAlpha = 32
+    };
+    void takeOver(Property p) { takenOver_ |= p; }
+    bool takenOver(Property p) const { return (takenOver_ & p) != 0; }
+
     Runtime* runtime_;
     std::string name_;
     DisplayObject* parent_ = nullptr;
     std::vector<DisplayPtr> children_;
     bool destroyed_ = false;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    unsigned takenOver_ = 0;
     bool visible_ = true;
     bool glow_ = false;
     bool takesTouches_ = true;
@@ -146,7 +173,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
         TouchListener listener;
     };
     std::vector<KeyedListener> listeners_;
-    std::map<std::string, int, std::less<>> vars_;
+    std::map<std::string, Var, std::less<>> vars_;
 };
 
 // Rotation in degrees brought into -180..180.

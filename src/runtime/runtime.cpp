@@ -23,8 +23,11 @@ void Runtime::start(std::string_view rootSymbol) {
     root_->enterFirstFrame();
 }
 
-Clock::EventId Runtime::delay(double ms, std::function<void()> action) {
-    return clock_.schedule(clock_.now() + Clock::fromMs(ms), std::move(action));
+Clock::EventId Runtime::delay(const DisplayPtr& owner, double ms, std::function<void()> action) {
+    Handle<DisplayObject> alive = owner;
+    return clock_.schedule(clock_.now() + Clock::fromMs(ms), [alive, action = std::move(action)] {
+        if (alive) action();
+    });
 }
 
 void Runtime::advance(Clock::Ticks ticks) {
@@ -61,8 +64,15 @@ const Symbol* Runtime::symbol(std::string_view name) const {
 }
 
 ClipPtr Runtime::createClip(const Symbol& symbol) {
-    if (const ClipFactory* factory = classes_.find(symbol.name)) return (*factory)(*this, symbol);
-    return std::make_shared<Clip>(*this, symbol);
+    const ClipClass* type = classes_.find(symbol.name);
+    if (!type) return std::make_shared<Clip>(*this, symbol);
+    ClipPtr clip = type->factory(*this, symbol);
+    if (type->firstFrame == FirstFrame::Plays) {
+        clip->play();
+    } else {
+        clip->stop();
+    }
+    return clip;
 }
 
 void Runtime::log(std::string_view line) const {

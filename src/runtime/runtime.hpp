@@ -34,8 +34,9 @@ class Runtime {
     Stage& stage() { return stage_; }
     const Stage& stage() const { return stage_; }
 
-    // A one-shot delay on the runtime's clock.
-    Clock::EventId delay(double ms, std::function<void()> action);
+    // A one-shot delay on the runtime's clock that belongs to `owner`: once the owner is
+    // destroyed the action never runs.
+    Clock::EventId delay(const DisplayPtr& owner, double ms, std::function<void()> action);
 
     // Advances time: content frames at 60 per second, timers, delays and tweens, in time
     // order. A frame due at the same moment as an event runs first, so whatever the event
@@ -48,6 +49,8 @@ class Runtime {
     DrawList drawList() const;
 
     const Symbol* symbol(std::string_view name) const;
+    const SymbolLibrary& library() const { return library_; }
+    const ClassRegistry& classes() const { return classes_; }
     ClipPtr createClip(const Symbol& symbol);
     void log(std::string_view line) const;
 

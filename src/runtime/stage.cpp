@@ -24,6 +24,25 @@ DisplayPtr pick(const DisplayPtr& object, Point p) {
     return hit ? object : nullptr;
 }
 
+// The control a press and a release both fall on: the innermost object that holds both
+// targets and takes touches. A finger that moves within one control (from a pick-up's outline
+// onto its fill) still taps it.
+DisplayPtr tapTarget(const DisplayPtr& pressed, const DisplayPtr& released) {
+    if (!pressed || !released || pressed->destroyed() || released->destroyed()) return nullptr;
+    for (DisplayObject* at = released.get(); at; at = at->parent()) {
+        bool holdsPressed = false;
+        for (DisplayObject* p = pressed.get(); p && !holdsPressed; p = p->parent()) {
+            holdsPressed = p == at;
+        }
+        if (!holdsPressed) continue;
+        for (DisplayObject* control = at; control; control = control->parent()) {
+            if (control->takesTouches()) return control->shared_from_this();
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 DisplayPtr Stage::hitTest(Point p) const {
@@ -81,7 +100,7 @@ void Stage::release(Point p) {
     }
     auto pressed = pressTarget_.lock();
     pressTarget_.reset();
-    if (target && pressed == target) dispatch(TouchKind::Tap, target, p);
+    if (auto control = tapTarget(pressed, target)) dispatch(TouchKind::Tap, control, p);
 }
 
 void Stage::addReleaseListener(std::string key, std::function<void(Point)> listener) {

@@ -56,7 +56,8 @@ struct Symbol {
     std::string name;
     std::string file;  // content file that defines it, for messages
     int frames = 1;
-    bool autoplay = false;  // plays from frame 1 when it comes on screen, else waits there
+    bool autoplay = false;        // plays from frame 1 when it comes on screen, else waits there
+    bool autoplayStated = false;  // the content says which, rather than leaving the default
     std::map<std::string, int, std::less<>> labels;
     std::vector<ArtShape> art;
     std::vector<Placement> children;

@@ -24,9 +24,37 @@ const std::array<Property, 6> kProperties = {{
 
 }  // namespace
 
-void Tweens::to(const DisplayPtr& target, double seconds, TweenTo values, Ease ease,
-                std::function<void()> onComplete) {
-    if (!target) return;
+struct TweenHandle::State {
+    struct Track {
+        int property = 0;  // index into the property table
+        double from = 0;
+        double to = 0;
+    };
+    Handle<DisplayObject> target;
+    const DisplayObject* key = nullptr;  // null once stopped or taken over
+    Clock::Ticks duration = 0;
+    Clock::Ticks elapsed = 0;
+    Ease ease = Ease::QuadOut;
+    std::vector<Track> tracks;
+    std::function<void()> onComplete;
+};
+
+bool TweenHandle::running() const {
+    auto state = state_.lock();
+    return state && state->key != nullptr;
+}
+
+void TweenHandle::stop() {
+    if (auto state = state_.lock()) {
+        state->key = nullptr;
+        state->tracks.clear();
+        state->onComplete = nullptr;
+    }
+}
+
+TweenHandle Tweens::to(const DisplayPtr& target, double seconds, TweenTo values, Ease ease,
+                       std::function<void()> onComplete) {
+    if (!target) return {};
     auto tween = std::make_shared<Tween>();
     tween->target = target;
     tween->key = target.get();
@@ -43,9 +71,10 @@ void Tweens::to(const DisplayPtr& target, double seconds, TweenTo values, Ease e
     // tween left with nothing to move is dropped without completing.
     for (auto& older : tweens_) {
         if (older->key != target.get() || older->tracks.empty()) continue;
-        std::erase_if(older->tracks, [&](const Track& t) {
-            return std::any_of(tween->tracks.begin(), tween->tracks.end(),
-                               [&](const Track& mine) { return mine.property == t.property; });
+        std::erase_if(older->tracks, [&](const Tween::Track& t) {
+            return std::any_of(
+                tween->tracks.begin(), tween->tracks.end(),
+                [&](const Tween::Track& mine) { return mine.property == t.property; });
         });
         if (older->tracks.empty()) older->key = nullptr;
     }
@@ -53,13 +82,15 @@ void Tweens::to(const DisplayPtr& target, double seconds, TweenTo values, Ease e
     if (tween->duration == 0) {
         apply(*target, *tween, 1.0);
         if (tween->onComplete) tween->onComplete();
-        return;
+        return {};
     }
+    TweenHandle handle{tween};
     tweens_.push_back(std::move(tween));
+    return handle;
 }
 
 void Tweens::apply(DisplayObject& object, const Tween& tween, double eased) {
-    for (const Track& track : tween.tracks) {
+    for (const Tween::Track& track : tween.tracks) {
         const Property& p = kProperties[static_cast<std::size_t>(track.property)];
         (object.*p.set)(track.from + (track.to - track.from) * eased);
     }
@@ -71,7 +102,7 @@ void Tweens::advanceFrame() {
     for (const auto& tween : running) {
         if (std::find(tweens_.begin(), tweens_.end(), tween) == tweens_.end()) continue;
         auto target = tween->target.lock();
-        if (!target) {
+        if (!target || tween->key == nullptr) {
             std::erase(tweens_, tween);
             continue;
         }
@@ -81,7 +112,8 @@ void Tweens::advanceFrame() {
         apply(*target, *tween, t >= 1.0 ? 1.0 : applyEase(tween->ease, t));
         if (t >= 1.0) {
             std::erase(tweens_, tween);
-            if (tween->onComplete) tween->onComplete();
+            tween->key = nullptr;
+            if (auto done = std::move(tween->onComplete)) done();
         }
     }
 }

@@ -16,32 +16,36 @@ struct TweenTo {
     std::optional<double> x = {}, y = {}, scaleX = {}, scaleY = {}, rotation = {}, alpha = {};
 };
 
+class Tweens;
+
+// A running tween, held weakly: stopping it leaves the target where it is and skips the
+// completion; a finished or stopped tween's handle reads as not running.
+class TweenHandle {
+  public:
+    TweenHandle() = default;
+    bool running() const;
+    void stop();
+
+  private:
+    friend class Tweens;
+    struct State;
+    explicit TweenHandle(std::weak_ptr<State> state) : state_(std::move(state)) {}
+    std::weak_ptr<State> state_;
+};
+
 class Tweens {
   public:
     // Moves `target` to the given values over `seconds`. A property already being tweened on
-    // the same target is taken over by the new tween. `onComplete` runs at the end unless the
-    // target is gone by then.
-    void to(const DisplayPtr& target, double seconds, TweenTo values, Ease ease = Ease::QuadOut,
-            std::function<void()> onComplete = {});
+    // the same target is taken over by the new tween. The tween belongs to its target:
+    // `onComplete` runs at the end unless the target is gone by then.
+    TweenHandle to(const DisplayPtr& target, double seconds, TweenTo values,
+                   Ease ease = Ease::QuadOut, std::function<void()> onComplete = {});
     // One displayed frame.
     void advanceFrame();
     int active() const { return static_cast<int>(tweens_.size()); }
 
   private:
-    struct Track {
-        int property = 0;  // index into the property table
-        double from = 0;
-        double to = 0;
-    };
-    struct Tween {
-        Handle<DisplayObject> target;
-        const DisplayObject* key = nullptr;
-        Clock::Ticks duration = 0;
-        Clock::Ticks elapsed = 0;
-        Ease ease = Ease::QuadOut;
-        std::vector<Track> tracks;
-        std::function<void()> onComplete;
-    };
+    using Tween = TweenHandle::State;
     static void apply(DisplayObject& object, const Tween& tween, double eased);
     std::vector<std::shared_ptr<Tween>> tweens_;
 };

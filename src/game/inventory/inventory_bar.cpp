@@ -48,7 +48,7 @@ void Ads::inventrys() {
     if (!content) return;
     for (int id = 1; id <= total; ++id) {
         if (auto item = content->childByName(itemName(id))) {
-            item->vars()["id"] = id;
+            item->vars()["id"] = static_cast<double>(id);
             item->setButtonLook(true);
         }
     }

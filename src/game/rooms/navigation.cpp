@@ -73,8 +73,8 @@ void Ads::armViews(int sceneNumber) {
         auto view = sceneClipNow->clip("mv" + std::to_string(k));
         if (!view || view->currentFrame() != 1 || MyVar::FrmArr.is(k)) continue;
         if (k == 6 && !MyVar::LadderHitArr.is(1)) continue;
-        view->vars()["ind"] = view->index();
-        view->vars()["cont"] = k;
+        view->vars()["ind"] = static_cast<double>(view->index());
+        view->vars()["cont"] = static_cast<double>(k);
         view->setButtonLook(true);
         view->addTouchListener(rt::TouchKind::Tap, openingHandlerName(sceneNumber),
                                [this](const rt::TouchEvent& e) {
@@ -94,7 +94,7 @@ void Ads::openView(const std::shared_ptr<rt::Clip>& view) {
     if (view->currentFrame() != 1) return;
     MyVar::cframe = currentFrame();
     MyVar::downPressed = true;
-    MyVar::TopCount = view->var("cont");
+    MyVar::TopCount = static_cast<int>(view->number("cont"));
     BlackTweenFun1();
 }
 
@@ -117,7 +117,8 @@ void Ads::Down_btnFun() {
     if (view) view->gotoAndStop(1);
     const SceneInfo* scene = sceneByLabel(currentLabel());
     if (!scene) return;
-    if (view && view->parent()) view->parent()->setChildIndex(*view, view->var("ind"));
+    if (view && view->parent())
+        view->parent()->setChildIndex(*view, static_cast<int>(view->number("ind")));
     armViews(scene->number);
     BlackTweenFun();
 }
@@ -137,7 +138,7 @@ void Ads::sceneFrame(int frame) {
         if (auto sceneClipNow = clip(scene.clip)) {
             if (auto view = sceneClipNow->clip("mv" + std::to_string(MyVar::TopCount))) {
                 MClip = view;
-                view->vars()["ind"] = view->index();
+                view->vars()["ind"] = static_cast<double>(view->index());
                 view->gotoAndStop(2);
                 view->raiseToTop();
             }

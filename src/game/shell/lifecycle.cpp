@@ -42,14 +42,12 @@ void Ads::isConnectionOn() {
     }
     if (!playBegun) return;
     MyVar::monVal = true;
-    rt::Handle<rt::Clip> self = std::static_pointer_cast<rt::Clip>(shared_from_this());
-    runtime().delay(kNoticeDelayMs, [self] {
-        auto root = std::static_pointer_cast<Ads>(self.lock());
+    delay(kNoticeDelayMs, [this] {
         // The connection may have come back within the delay: a notice whose only button quits
         // must not cover a game that can go on.
-        if (!root || !MyVar::monVal || !(root->once || MyVar::monopen)) return;
-        root->services_.sound->stopAll();
-        if (auto notice = root->childByName("popUp")) notice->setVisible(true);
+        if (!MyVar::monVal || !(once || MyVar::monopen)) return;
+        services_.sound->stopAll();
+        if (auto notice = childByName("popUp")) notice->setVisible(true);
     });
 }
 

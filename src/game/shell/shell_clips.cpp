@@ -39,10 +39,7 @@ class Symbol3copy5_1 : public rt::Clip {
             root->requestRewardedVideo();
             root->preloadInterstitialAd();
         }
-        rt::Handle<rt::Clip> self = std::static_pointer_cast<rt::Clip>(shared_from_this());
-        runtime().delay(kSplashWaitMs, [self] {
-            if (auto splash = self.lock()) splash->gotoAndPlay(2);
-        });
+        delay(kSplashWaitMs, [this] { gotoAndPlay(2); });
     }
 };
 
@@ -154,7 +151,7 @@ void registerShellClips(rt::ClassRegistry& classes) {
     classes.add<PassThroughDecoration>("Symbol33_508");
     classes.add<PassThroughDecoration>("Symbol34copy2_42");
     classes.add<Symbol6copy6_2>("Symbol6copy6_2");
-    classes.add<Symbol69copy4_7>("Symbol69copy4_7");
+    classes.add<Symbol69copy4_7>("Symbol69copy4_7", rt::FirstFrame::Plays);
 }
 
 }  // namespace game

@@ -57,9 +57,12 @@ FixtureHost::FixtureHost(platform::PlatformServices& services)
     });
 
     rt::ClassRegistry classes;
-    classes.add("DriverRoot", [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
-        return std::make_shared<FixtureRoot>(runtime, symbol, *this);
-    });
+    classes.add(
+        "DriverRoot",
+        [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<FixtureRoot>(runtime, symbol, *this);
+        },
+        rt::FirstFrame::Waits);
     runtime_ = std::make_unique<rt::Runtime>(
         rt::loadContentFolder(fixtureFolder() / "content"), std::move(classes),
         [this](std::string_view line) { services_.log->write(line); });
@@ -88,10 +91,7 @@ void FixtureHost::onPlay() {
     root->gotoAndStop("second");
     store_->set("taps", taps_);
     store_->write();
-    rt::Handle<rt::Clip> later(root);
-    runtime_->delay(500, [later] {
-        if (auto clip = later.lock()) clip->gotoAndStop("third");
-    });
+    root->delay(500, [root] { root->gotoAndStop("third"); });
 }
 
 void FixtureHost::onQuit() {

@@ -27,8 +27,8 @@ TEST_F(ClockTest, TimersAndDelaysFireInTimeOrder) {
         order.push_back("tick@" + std::to_string(int(runtime.clock().nowMs())));
     });
     second.start();
-    runtime.delay(2500, [&] { order.push_back("delay@2500"); });
-    runtime.delay(100, [&] { order.push_back("delay@100"); });
+    box()->delay(2500, [&] { order.push_back("delay@2500"); });
+    box()->delay(100, [&] { order.push_back("delay@100"); });
     runtime.advanceMs(3000);
     EXPECT_EQ(order, (std::vector<std::string>{"delay@100", "tick@1000", "tick@2000", "delay@2500",
                                                "tick@3000"}));

@@ -57,6 +57,20 @@ TEST_F(InputTest, TapNeedsPressAndReleaseOnTheSameObject) {
     EXPECT_EQ(events.back(), "tap<-button");
 }
 
+TEST_F(InputTest, ATapIsAPressAndReleaseWithinOneControl) {
+    listen("panel.button", rt::TouchKind::Tap, "button");
+    listen("panel", rt::TouchKind::Tap, "panel");
+    // Pressed on the icon, released on the button's own art: the button is tapped.
+    runtime.stage().press({125, 125});
+    runtime.stage().release({170, 140});
+    EXPECT_EQ(events, (std::vector<std::string>{"button<-button", "panel<-button"}));
+    events.clear();
+    // Pressed on the button, released on the panel beside it: only the panel holds both.
+    runtime.stage().press({150, 120});
+    runtime.stage().release({250, 250});
+    EXPECT_EQ(events, (std::vector<std::string>{"panel<-panel"}));
+}
+
 TEST_F(InputTest, ChildrenTouchSwitchMakesTheParentTheTarget) {
     listen("panel", rt::TouchKind::Press, "panel");
     at("panel.button")->setChildrenTakeTouches(false);

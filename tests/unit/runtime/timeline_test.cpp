@@ -51,8 +51,8 @@ struct TimelineTest : ::testing::Test {
                 };
             return clip;
         };
-        classes.add("Root", factory);
-        classes.add("Kid", factory);
+        classes.add("Root", factory, rt::FirstFrame::Plays);
+        classes.add("Kid", factory, rt::FirstFrame::Waits);
         rootScript = std::move(script);
         runtime = std::make_unique<rt::Runtime>(libraryFrom(kContent), std::move(classes));
         runtime->start("Root");
