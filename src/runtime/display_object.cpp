@@ -85,6 +85,20 @@ DisplayPtr DisplayObject::findPath(std::string_view dotted) const {
     return current;
 }
 
+bool DisplayObject::windowHides(const DisplayObject& child) const {
+    if (!childWindow_) return false;
+    const Matrix toStage = parent_ ? parent_->stageMatrix() : Matrix{};
+    const Rect window = toStage.apply(*childWindow_);
+    return !window.contains(child.stageBounds().centre());
+}
+
+bool DisplayObject::hiddenByWindow() const {
+    for (const DisplayObject* at = this; at->parent_; at = at->parent_) {
+        if (at->parent_->windowHides(*at)) return true;
+    }
+    return false;
+}
+
 int DisplayObject::childIndex(const DisplayObject& child) const {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (children_[i].get() == &child) return static_cast<int>(i);
@@ -241,7 +255,9 @@ void DisplayObject::collectDraw(DrawList& out, const Matrix& parentMatrix, doubl
     forEachOwnShape([&](const Shape& s, const std::string* text) {
         out.push_back(DrawCommand{&s, text, m, a, g});
     });
-    for (const DisplayPtr& c : children_) c->collectDraw(out, m, a, g);
+    for (const DisplayPtr& c : children_) {
+        if (!windowHides(*c)) c->collectDraw(out, m, a, g);
+    }
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -112,6 +113,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Visible itself, every ancestor visible, and attached to the stage's root.
     bool onScreen() const;
 
+    // A window, in the parent's coordinates, through which this object's children are seen: a
+    // child whose centre lies outside it is neither drawn nor touched (a scrolling list).
+    void setChildWindow(std::optional<Rect> windowInParent) { childWindow_ = windowInParent; }
+    // Whether `child` of this object lies outside the window.
+    bool windowHides(const DisplayObject& child) const;
+    // Whether some ancestor's window hides this object.
+    bool hiddenByWindow() const;
+
     // Fields that game code keeps on an object: numbers, texts and booleans.
     using Var = std::variant<double, std::string, bool>;
     std::map<std::string, Var, std::less<>>& vars() { return vars_; }
@@ -162,6 +171,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool destroyed_ = false;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     unsigned takenOver_ = 0;
+    std::optional<Rect> childWindow_;
     bool visible_ = true;
     bool glow_ = false;
     bool takesTouches_ = true;

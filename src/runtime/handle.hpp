@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace rt {
 
@@ -9,7 +10,9 @@ template <class T>
 class Handle {
   public:
     Handle() = default;
-    Handle(const std::shared_ptr<T>& object) : object_(object) {}  // NOLINT: implicit by design
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(const std::shared_ptr<U>& object)
+        : object_(object) {}  // NOLINT: implicit by design
 
     // The object while it lives and has not been destroyed by leaving the display list.
     std::shared_ptr<T> lock() const {

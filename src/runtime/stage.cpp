@@ -14,6 +14,7 @@ DisplayPtr pick(const DisplayPtr& object, Point p) {
     const auto& children = object->children();
     if (object->childrenTakeTouches()) {
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (object->windowHides(**it)) continue;
             if (auto hit = pick(*it, p)) return hit;
         }
     }

@@ -12,6 +12,17 @@ std::string itemName(int id) {
     return "md" + std::to_string(id);
 }
 
+// Each arrow of the bar scrolls it one row; they make no sound, as scrolling changes nothing
+// of the game.
+void armArrow(Ads& root, std::string_view name, int rows) {
+    auto arrow = root.findPath("pannals." + std::string(name));
+    if (!arrow) return;
+    arrow->setButtonLook(true);
+    arrow->addTouchListener(rt::TouchKind::Tap, "scroll", [&root, rows](const rt::TouchEvent&) {
+        root.barView().scrollBy(rows, static_cast<int>(root.array.size()));
+    });
+}
+
 // Shows the part counter on a counted item's icon; the counter ends a short zoom, so it also
 // unlocks input.
 void showCounter(Ads& root, int id, int count) {
@@ -41,6 +52,7 @@ void Ads::layOutBar() {
         auto slot = content->childByName("nn" + std::to_string(k));
         if (item && slot) item->setPosition(slot->x(), slot->y());
     }
+    barView_.refresh(static_cast<int>(array.size()));
 }
 
 void Ads::inventrys() {
@@ -50,8 +62,19 @@ void Ads::inventrys() {
         if (auto item = content->childByName(itemName(id))) {
             item->vars()["id"] = static_cast<double>(id);
             item->setButtonLook(true);
+            item->addTouchListener(rt::TouchKind::Press, "pannalscontentclicks",
+                                   [this](const rt::TouchEvent& e) { pannalscontentclicks(e); });
         }
     }
+    if (auto close = findPath("panel.btn")) {
+        close->setButtonLook(true);
+        close->addTouchListener(rt::TouchKind::Press, "btncloserfuns",
+                                [this](const rt::TouchEvent&) { btncloserfuns(); });
+    }
+    barView_.attach(childByName("pannals"));
+    barView_.refresh(static_cast<int>(array.size()));
+    armArrow(*this, "bar_up", -1);
+    armArrow(*this, "bar_down", 1);
 }
 
 void Ads::PtextFun() {

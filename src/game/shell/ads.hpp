@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/inventory/inventory_bar_view.hpp"
 #include "game/state/field_registry.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
@@ -72,7 +73,7 @@ class Ads : public rt::Clip {
     void BlackTweenFun();
     void coomonfunscalls();
 
-    // --- inventory (inventory/inventory_bar.cpp)
+    // --- inventory bar (inventory/inventory_bar.cpp)
     void RemFun();
     void layOutBar();
     void inventrys();
@@ -81,6 +82,85 @@ class Ads : public rt::Clip {
     void StextFun();
     void LtextFun();
     void allremovedfuns();
+    InventoryBarView& barView() { return barView_; }
+
+    // --- pick-up fly-in (inventory/fly_in.cpp)
+    void subtakeInv(int id);
+    void zoomfun1(const rt::DisplayPtr& proxy);
+    void zoomfun2(const rt::DisplayPtr& proxy);
+    void forloop2(const rt::DisplayPtr& proxy);
+    void funloop();
+
+    // --- pressing an item, the examine panel, dragging (inventory/item_press.cpp)
+    void pannalscontentclicks(const rt::TouchEvent& event);
+    void btncloserfuns();
+
+    // --- counted items (inventory/counted_items.cpp)
+    void PieceStartFun1();
+    void PieceStartTween2();
+    void PieceCountFun1();
+    void PieceCountFun2();
+    void StickStartFun1();
+    void StickStartTween2();
+    void StickCountFun1();
+    void StickCountFun2();
+    void LadderRopeStartFun1();
+    void LadderRopeStartTween2();
+    void LadderRopeCountFun1();
+    void LadderRopeCountFun2();
+
+    // --- drop resolution (use/drop_resolution.cpp)
+    void hitfunscheck();
+    void failDrop();
+    void coomonremo();
+    void allhidefun();
+    void showobjects();
+    void boolabcdstru();
+
+    // --- items leaving and coming back (use/item_consumption.cpp)
+    void Cloth2TakeFun();
+    void Sickle1TakeFun();
+    void Bowl1TakeFun();
+    void Ladder1TakeFun();
+    void StoneTakeFun();
+    void Key2TakeFun();
+    void Bag1TakeFun();
+    void Scroll1TakeFun();
+    void GlassTakeFun();
+    void HacksawPieceTakeFun();
+    void Petrolcan1TakeFun();
+    void SickleTakeFun();
+    void Bucket1TakeFun();
+    void PetrolcanTakeFun();
+    void CuttingPlier1TakeFun();
+    void Hammer1TakeFun();
+    void HammerTakeFun();
+    void Hook1TakeFun();
+    void Magnet1TakeFun();
+    void RopeTakeFun();
+    void Screwdriver1TakeFun();
+    void Trowel1TakeFun();
+    void StoneFun();
+    void GlassFun();
+    void HacksawPieceFun();
+    void SickleFun();
+    void PetrolcanFun();
+    void HammerFun();
+    void RopeFun();
+
+    // --- two-part targets (use/pair_checks.cpp)
+    void TubeFun();
+    void PumpFun();
+    void IconFun();
+    void CrowbarFun();
+
+    // --- placing the parts of a counted item (use/counted_placement.cpp)
+    // Lays one part of `item` in the next free slot of `content`; false when none is free.
+    bool placeCountedPart(int item, const rt::ClipPtr& content);
+    void PieceTakeFun();
+    void StickTakeFun();
+    void LadderRopeTakeFun();
+    void LadderVisFun();
 
     // --- save record (state/save_and_continue.cpp)
     void saveFun();
@@ -132,6 +212,8 @@ class Ads : public rt::Clip {
     bool coomonboo = false;
     bool abcdefgh = false;
     int ans = 0;
+    double valx = 0;  // pointer at the last press on an item; a failed drop returns there
+    double valy = 0;
     // Fields only the save record carries.
     std::vector<std::string> clueArr{""};
     nlohmann::ordered_json backArray = nlohmann::ordered_json::array();
@@ -167,6 +249,7 @@ class Ads : public rt::Clip {
 
     platform::PlatformServices& services_;
     FieldRegistry& fields_;
+    InventoryBarView barView_;
     std::unique_ptr<platform::KeyValueStore> store_;
 };
 

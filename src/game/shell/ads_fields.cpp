@@ -62,6 +62,8 @@ void Ads::registerFields() {
     add("coomonboo", bind(coomonboo));
     add("abcdefgh", bind(abcdefgh));
     add("ans", bind(ans));
+    add("valx", bind(valx));
+    add("valy", bind(valy));
     add("clueArr", bind(clueArr));
     add("backArray", bind(backArray));
     add("ksk", bind(ksk));

@@ -1,0 +1,32 @@
+// The three items held as one entry with a part counter: pieces, sticks and ladder ropes.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/state/flag_array.hpp"
+
+namespace game {
+
+class Ads;
+
+struct CountedItem {
+    int id;
+    int* count;     // parts held in the bar
+    int* hitCount;  // parts placed
+    FlagArray* hitArr;
+    int parts;
+    bool* done;                   // all parts placed
+    std::string_view partPrefix;  // the placed parts' pictures: prefix + 1..parts
+    void (Ads::*showCount)();     // PtextFun, StextFun, LtextFun
+    void (Ads::*countOut)();      // one part lifted for a drag
+    void (Ads::*countBack)();     // the lifted part given back by a failed drop
+    void (Ads::*zoomIn)();        // a further part taken: the short zoom at the centre
+    int* takeCount;               // parts taken so far, never lowered (ladder ropes only)
+};
+
+const std::array<CountedItem, 3>& countedItems();
+// The row of `id`, or nullptr when it is not a counted item.
+const CountedItem* countedItem(int id);
+
+}  // namespace game

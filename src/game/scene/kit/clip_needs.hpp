@@ -1,0 +1,27 @@
+// What a scripted clip class relies on in its symbol: frames, labels and children (dotted
+// paths from the clip). Checked against the loaded content at start-up and by a content test,
+// so a wrong frame number or a missing child is an error, never a silent no-op.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/scene/kit/clip_row.hpp"
+#include "runtime/symbol.hpp"
+
+namespace game::kit {
+
+struct ClipNeeds {
+    std::string className;
+    int lastFrame = 1;
+    std::vector<std::string> labels = {};
+    std::vector<std::string> children = {};
+    std::vector<int> icons = {};  // items whose icon state clip md<id>.bb is set
+};
+
+ClipNeeds needsOf(const ClipRow& row);
+
+// One line per fault, naming the class and what is missing.
+std::vector<std::string> checkNeeds(const rt::SymbolLibrary& library, const ClipNeeds& needs);
+
+}  // namespace game::kit

@@ -1,0 +1,22 @@
+// The clip class the kit makes of a row: each scripted frame runs its row's steps.
+#pragma once
+
+#include "game/scene/kit/clip_row.hpp"
+#include "runtime/clip.hpp"
+
+namespace game::kit {
+
+class KitClip : public rt::Clip {
+  public:
+    KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, const ClipRow& row);
+
+  private:
+    void run(const FrameSteps& frame);
+    // False when the step moved the clip to another frame, which ends the frame's steps.
+    bool perform(const Step& step);
+    void arm(const PickUp& pickUp);
+    void take(const PickUp& pickUp);
+    void armDoor(const Door& door);
+};
+
+}  // namespace game::kit

@@ -1,0 +1,55 @@
+#include "game/scene/scene_clips.hpp"
+
+#include "game/scene/kit/kit_clip.hpp"
+#include "game/scene/rows/rows.hpp"
+#include "runtime/content_loader.hpp"
+
+namespace game {
+namespace {
+
+bool waitsOnFirstFrame(const kit::ClipRow& row) {
+    for (const kit::FrameSteps& frame : row.frames) {
+        if (frame.frame != 1) continue;
+        for (const kit::Step& step : frame.steps) {
+            if (std::holds_alternative<kit::Stop>(step)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::vector<kit::ClipRow>& sceneClipRows() {
+    static const std::vector<kit::ClipRow> rows = [] {
+        std::vector<kit::ClipRow> all;
+        for (auto part : {rows::openPickUps}) {
+            for (kit::ClipRow& row : part()) all.push_back(std::move(row));
+        }
+        return all;
+    }();
+    return rows;
+}
+
+std::vector<kit::ClipNeeds> sceneClipNeeds() {
+    std::vector<kit::ClipNeeds> needs;
+    for (const kit::ClipRow& row : sceneClipRows()) needs.push_back(kit::needsOf(row));
+    return needs;
+}
+
+void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+    std::string faults;
+    for (const kit::ClipNeeds& needs : sceneClipNeeds()) {
+        for (const std::string& fault : kit::checkNeeds(library, needs)) faults += fault + "; ";
+    }
+    if (!faults.empty()) throw rt::ContentError("", "", "", "scripted clips: " + faults);
+    for (const kit::ClipRow& row : sceneClipRows()) {
+        classes.add(
+            std::string(row.className),
+            [&row](rt::Runtime& runtime, const rt::Symbol& symbol) {
+                return std::make_shared<kit::KitClip>(runtime, symbol, row);
+            },
+            waitsOnFirstFrame(row) ? rt::FirstFrame::Waits : rt::FirstFrame::Plays);
+    }
+}
+
+}  // namespace game

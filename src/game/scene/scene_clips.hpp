@@ -1,0 +1,24 @@
+// The scripted clips of the scenes, the close-up views and the examine panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/scene/kit/clip_needs.hpp"
+#include "runtime/class_registry.hpp"
+#include "runtime/symbol.hpp"
+
+namespace game {
+
+// Every conventional clip, one row each; built (and its flags resolved) on first use.
+const std::vector<kit::ClipRow>& sceneClipRows();
+
+// What every scripted scene clip class needs of the content.
+std::vector<kit::ClipNeeds> sceneClipNeeds();
+
+// Registers each scripted scene clip under its class name. Throws std::invalid_argument for a
+// flag no field of the game state holds, and rt::ContentError listing every frame, label or
+// child that `library` lacks.
+void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library);
+
+}  // namespace game

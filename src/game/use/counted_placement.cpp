@@ -1,0 +1,102 @@
+// Placing the parts of a counted item: pieces on the board of mv16, sticks and ladder ropes on
+// the ladder in the examine panel. Parts are laid in number order; each placed part shows.
+#include <algorithm>
+
+#include "game/inventory/counted_items.hpp"
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kDropGuardMs = 100;
+constexpr double kRemovedX = 1500;
+
+// The part is out of the bar: the entry goes with the last part held, or with the last slot.
+void takePart(Ads& root, const CountedItem& item) {
+    bool allPlaced = true;
+    for (int k = 1; k <= item.parts; ++k) allPlaced = allPlaced && item.hitArr->is(k);
+    auto proxy = root.childByName("called");
+    if (*item.count == 0 || allPlaced) {
+        if (auto clip = root.findPath("pannals.content.md" + std::to_string(item.id))) {
+            clip->setX(kRemovedX);
+        }
+        std::erase(root.array, item.id);
+        root.coomonboo = false;
+        if (proxy) proxy->setX(kRemovedX);
+        root.layOutBar();
+    } else {
+        root.coomonboo = false;
+        if (proxy) proxy->setX(kRemovedX);
+    }
+}
+
+// What completes a set: the board plays on; the ladder is whole when both sets are in.
+void completeSet(const CountedItem& item, rt::Clip& content) {
+    *item.done = true;
+    if (item.id == 17) {
+        content.gotoAndPlay("a2");
+    } else if (MyVar::Sticks_hitted && MyVar::Ladderropes_hitted) {
+        content.gotoAndStop("a2");
+    }
+}
+
+}  // namespace
+
+bool Ads::placeCountedPart(int id, const rt::ClipPtr& content) {
+    const CountedItem* item = countedItem(id);
+    if (!item || !content) return false;
+    for (int k = 1; k <= item->parts; ++k) {
+        auto part = content->childByName(std::string(item->partPrefix) + std::to_string(k));
+        if (!part) continue;
+        if (item->hitArr->is(k)) {
+            part->setVisible(true);
+            continue;
+        }
+        if (part->visible()) continue;
+        ++*item->hitCount;
+        rt::Stage& stage = runtime().stage();
+        stage.setPointerVisible(true);
+        stage.stopDrag();
+        if (auto proxy = childByName("called")) proxy->setAlpha(0);
+        stage.removeReleaseListener("hitfunscheck");
+        item->hitArr->set(*item->hitCount);
+        if (auto icon = std::dynamic_pointer_cast<rt::Clip>(
+                findPath("pannals.content.md" + std::to_string(id) + ".bb"))) {
+            icon->gotoAndStop(1);
+        }
+        takePart(*this, *item);
+        const std::string placed = std::string(item->partPrefix) + std::to_string(*item->hitCount);
+        if (auto shown = content->childByName(placed)) shown->setVisible(true);
+        abcdefgh = true;
+        if (id != 17) LadderVisFun();
+        if (*item->hitCount >= item->parts) completeSet(*item, *content);
+        delay(kDropGuardMs, [this] { boolabcdstru(); });
+        return true;
+    }
+    return false;
+}
+
+void Ads::PieceTakeFun() {
+    takePart(*this, *countedItem(17));
+}
+void Ads::StickTakeFun() {
+    takePart(*this, *countedItem(46));
+}
+void Ads::LadderRopeTakeFun() {
+    takePart(*this, *countedItem(60));
+}
+
+void Ads::LadderVisFun() {
+    auto icon = findPath("pannals.content.md4.bb");
+    if (!icon) return;
+    for (const CountedItem* item : {countedItem(46), countedItem(60)}) {
+        for (int k = 1; k <= item->parts; ++k) {
+            auto part = icon->childByName(std::string(item->partPrefix) + std::to_string(k));
+            if (part) part->setVisible(item->hitArr->is(k));
+        }
+    }
+}
+
+}  // namespace game

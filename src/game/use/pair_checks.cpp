@@ -1,0 +1,75 @@
+// Two-part targets: each part's rule shows it and, 100 ms later, the pair check moves the
+// content on once both parts are in. A check acts only on its own view while that view is
+// still open with its content waiting; closing the view (or leaving the game) within the
+// 100 ms leaves nothing half done, since the content restores from the part flags and the
+// completion flag is set whenever both parts are in.
+#include <optional>
+
+#include "game/shell/ads.hpp"
+#include "game/state/flag_ref.hpp"
+#include "game/state/my_var.hpp"
+#include "game/use/use_rules.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+struct PairCheck {
+    int view;                       // mv<view>, whose content box1 takes the two parts
+    std::string_view waitingLabel;  // where the content waits for them
+    Condition bothIn;
+    std::optional<FlagRef> complete;  // set once both parts are in
+    bool lockInput;
+    std::string_view label;  // where the content goes on
+    bool play;               // play from it, or stop there
+};
+
+void run(Ads& root, const PairCheck& check) {
+    if (!check.bothIn.holds()) return;
+    if (check.complete) check.complete->set();
+    auto view = root.MClip.lock();
+    if (!view || view->name() != "mv" + std::to_string(check.view) || view->currentFrame() != 2) {
+        return;
+    }
+    auto content = view->clip("box1");
+    if (!content || content->currentLabel() != check.waitingLabel) return;
+    if (check.lockInput) root.DisabledFunc();
+    if (check.play) {
+        content->gotoAndPlay(check.label);
+    } else {
+        content->gotoAndStop(check.label);
+    }
+}
+
+const std::vector<PairCheck>& pairChecks() {
+    static const std::vector<PairCheck> checks = {
+        {1, "a5", "PetrolcanHitArr[3] & tube1_hitted", std::nullopt, true, "a6", true},
+        {14, "a1", "BucketHitArr[1] & pump1_hitted", std::nullopt, true, "a2", false},
+        {37, "a2", "IconHitArr[1] & IconHitArr[2]", FlagRef("Icons_hitted"), true, "a3", false},
+        {45, "a6", "CrowbarHitArr[1] & CrowbarHitArr[2]", FlagRef("Crowbars_hitted"), false, "a7",
+         true},
+    };
+    return checks;
+}
+
+}  // namespace
+
+void resolveUseTables() {
+    useRules();
+    pairChecks();
+}
+
+void Ads::TubeFun() {
+    run(*this, pairChecks()[0]);
+}
+void Ads::PumpFun() {
+    run(*this, pairChecks()[1]);
+}
+void Ads::IconFun() {
+    run(*this, pairChecks()[2]);
+}
+void Ads::CrowbarFun() {
+    run(*this, pairChecks()[3]);
+}
+
+}  // namespace game
