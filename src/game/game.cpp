@@ -1,10 +1,8 @@
 #include "game/game.hpp"
 
-#include "game/scene/scene_clips.hpp"
+#include "game/clip_classes.hpp"
 #include "game/shell/ads.hpp"
-#include "game/shell/shell_clips.hpp"
 #include "game/state/my_var.hpp"
-#include "game/use/use_rules.hpp"
 #include "runtime/content_loader.hpp"
 
 namespace game {
@@ -24,9 +22,7 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths) : servi
             return std::make_shared<Ads>(runtime, symbol, services_, fields_);
         },
         rt::FirstFrame::Waits);
-    registerShellClips(classes);
-    resolveUseTables();
-    registerSceneClips(classes, library);
+    registerClipClasses(classes, library);
     runtime_ = std::make_unique<rt::Runtime>(
         std::move(library), std::move(classes),
         [this](std::string_view line) { services_.log->write(line); });

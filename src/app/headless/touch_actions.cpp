@@ -12,16 +12,38 @@ rt::Point toPoint(StagePoint p) {
     return {p.x, p.y};
 }
 
-rt::Point resolve(const rt::Runtime& runtime, const Target& target, bool mustBeOnScreen) {
-    if (target.path) return centreOf(runtime, *target.path, mustBeOnScreen);
-    return toPoint(target.point);
+constexpr std::string_view kBarItems = "pannals.content.md";
+constexpr int kMostScrollTaps = 70;
+
+// A touch aimed at an item the bar holds but does not show first scrolls the bar, as a player
+// would, with its arrows, until the item shows (or the bar can scroll no further).
+void revealInBar(rt::Runtime& runtime, std::string_view path) {
+    if (!path.starts_with(kBarItems)) return;
+    const rt::DisplayPtr item = runtime.root() ? runtime.root()->findPath(path) : nullptr;
+    if (!item || !item->onScreen()) return;
+    for (int taps = 0; taps < kMostScrollTaps && item->hiddenByWindow(); ++taps) {
+        const rt::DisplayPtr bar = runtime.root()->findPath("pannals");
+        if (!bar) return;
+        const double above = bar->stageBounds().centre().y;
+        const char* arrow =
+            item->stageBounds().centre().y < above ? "pannals.bar_up" : "pannals.bar_down";
+        const rt::Point before = item->stageBounds().centre();
+        tap(runtime, arrow);
+        if (item->stageBounds().centre().y == before.y) return;  // locked, or at its end
+    }
+}
+
+rt::Point resolve(rt::Runtime& runtime, const Target& target, bool mustBeOnScreen) {
+    if (!target.path) return toPoint(target.point);
+    revealInBar(runtime, *target.path);
+    return centreOf(runtime, *target.path, mustBeOnScreen);
 }
 
 }  // namespace
 
 rt::Point centreOf(const rt::Runtime& runtime, std::string_view path, bool mustBeOnScreen) {
     const rt::DisplayPtr object = requireObject(runtime, path);
-    if (mustBeOnScreen && !object->onScreen()) {
+    if (mustBeOnScreen && (!object->onScreen() || object->hiddenByWindow())) {
         throw ActionError(std::string(path) + " is not on screen");
     }
     const rt::Rect bounds = object->stageBounds();
@@ -30,6 +52,7 @@ rt::Point centreOf(const rt::Runtime& runtime, std::string_view path, bool mustB
 }
 
 void tap(rt::Runtime& runtime, std::string_view path) {
+    revealInBar(runtime, path);
     const rt::Point at = centreOf(runtime, path, true);
     runtime.stage().press(at);
     runtime.stage().release(at);
@@ -49,7 +72,8 @@ void release(rt::Runtime& runtime, const std::optional<StagePoint>& at) {
 }
 
 void drag(rt::Runtime& runtime, int item, std::string_view path) {
-    const std::string itemPath = "pannals.content.md" + std::to_string(item);
+    const std::string itemPath = std::string(kBarItems) + std::to_string(item);
+    revealInBar(runtime, itemPath);
     const rt::Point from = centreOf(runtime, itemPath, true);
     // Where the drop goes is read after the press: pressing may change the scene.
     runtime.stage().press(from);

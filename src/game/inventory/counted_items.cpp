@@ -71,15 +71,16 @@ const CountedItem& ladderRopes() {
 
 const std::array<CountedItem, 3>& countedItems() {
     static const std::array<CountedItem, 3> items = {{
-        {17, &MyVar::PieceCount, &MyVar::PieceHitCount, &MyVar::PieceHitArr, 3,
-         &MyVar::Pieces_hitted, "piece", &Ads::PtextFun, &Ads::PieceCountFun1, &Ads::PieceCountFun2,
-         &Ads::PieceStartFun1, nullptr},
-        {46, &MyVar::StickCount, &MyVar::StickHitCount, &MyVar::StickHitArr, 2,
-         &MyVar::Sticks_hitted, "stick", &Ads::StextFun, &Ads::StickCountFun1, &Ads::StickCountFun2,
-         &Ads::StickStartFun1, nullptr},
-        {60, &MyVar::LadderRopeCount, &MyVar::LadderRopeHitCount, &MyVar::LadderRopeHitArr, 4,
-         &MyVar::Ladderropes_hitted, "ladderrope", &Ads::LtextFun, &Ads::LadderRopeCountFun1,
-         &Ads::LadderRopeCountFun2, &Ads::LadderRopeStartFun1, &MyVar::LadderRopeTakeCount},
+        {17, &MyVar::PieceCount, &MyVar::PieceHitCount, &MyVar::PieceTakeArr, &MyVar::PieceHitArr,
+         3, &MyVar::Pieces_hitted, "piece", &Ads::PtextFun, &Ads::PieceCountFun1,
+         &Ads::PieceCountFun2, &Ads::PieceStartFun1, nullptr},
+        {46, &MyVar::StickCount, &MyVar::StickHitCount, &MyVar::StickTakeArr, &MyVar::StickHitArr,
+         2, &MyVar::Sticks_hitted, "stick", &Ads::StextFun, &Ads::StickCountFun1,
+         &Ads::StickCountFun2, &Ads::StickStartFun1, nullptr},
+        {60, &MyVar::LadderRopeCount, &MyVar::LadderRopeHitCount, &MyVar::LadderRopeTakeArr,
+         &MyVar::LadderRopeHitArr, 4, &MyVar::Ladderropes_hitted, "ladderrope", &Ads::LtextFun,
+         &Ads::LadderRopeCountFun1, &Ads::LadderRopeCountFun2, &Ads::LadderRopeStartFun1,
+         &MyVar::LadderRopeTakeCount},
     }};
     return items;
 }
@@ -89,6 +90,12 @@ const CountedItem* countedItem(int id) {
     const auto it = std::find_if(items.begin(), items.end(),
                                  [id](const CountedItem& item) { return item.id == id; });
     return it == items.end() ? nullptr : &*it;
+}
+
+int heldParts(const CountedItem& item) {
+    int taken = 0;
+    for (int k = 1; k <= item.takeArr->size(); ++k) taken += item.takeArr->is(k) ? 1 : 0;
+    return std::max(0, taken - *item.hitCount);
 }
 
 void Ads::PieceStartFun1() {

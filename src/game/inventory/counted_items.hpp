@@ -12,8 +12,9 @@ class Ads;
 
 struct CountedItem {
     int id;
-    int* count;     // parts held in the bar
-    int* hitCount;  // parts placed
+    int* count;          // parts held in the bar
+    int* hitCount;       // parts placed
+    FlagArray* takeArr;  // parts taken from the scenes
     FlagArray* hitArr;
     int parts;
     bool* done;                   // all parts placed
@@ -28,5 +29,9 @@ struct CountedItem {
 const std::array<CountedItem, 3>& countedItems();
 // The row of `id`, or nullptr when it is not a counted item.
 const CountedItem* countedItem(int id);
+
+// The parts each counted item holds by its flags: taken less placed. A part lifted for a drag
+// is still held by this count, so a save made during the drag keeps it.
+int heldParts(const CountedItem& item);
 
 }  // namespace game

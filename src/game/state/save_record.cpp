@@ -1,7 +1,6 @@
 #include "game/state/save_record.hpp"
 
 #include <algorithm>
-#include <bitset>
 #include <stdexcept>
 #include <utility>
 
@@ -64,15 +63,13 @@ Fault countdown(const FieldValue& v) {
     }
     return "is not a number from 0 to 420";
 }
-// The inventory: item ids 1..66, each at most once.
+// The inventory: item ids 1..66. An id listed twice (a counted part lifted during a save, then
+// taken again after Continue) is no damage: the load keeps its first entry.
 Fault itemIds(const FieldValue& v) {
     if (!v.is_array()) return "is not a list of item ids";
-    std::bitset<kItemCount + 1> held;
     for (const FieldValue& e : v) {
         const std::optional<int> id = asInt(e);
         if (!id || *id < 1 || *id > kItemCount) return "holds " + e.dump() + ", not an item id";
-        if (held[static_cast<std::size_t>(*id)]) return "holds item " + e.dump() + " twice";
-        held.set(static_cast<std::size_t>(*id));
     }
     return std::nullopt;
 }

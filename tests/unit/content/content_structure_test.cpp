@@ -1,7 +1,10 @@
 // The shipped content holds every symbol, instance, label and frame the game code relies on.
 #include <gtest/gtest.h>
 
+#include "game/clip_classes.hpp"
 #include "game/rooms/scene_table.hpp"
+#include "game/scene/scene_clips.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/content_loader.hpp"
 
 namespace {
@@ -103,6 +106,20 @@ TEST(ContentStructureTest, ShellClips) {
         EXPECT_TRUE(placed(bar, "md" + std::to_string(id), 1)) << id;
         EXPECT_TRUE(placed(bar, "nn" + std::to_string(id - 1), 1)) << id - 1;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentStructureTest, EveryScriptedClipFindsItsFramesLabelsAndChildren) {
+    std::vector<std::string> faults;
+    for (const game::kit::ClipNeeds& needs : game::sceneClipNeeds()) {
+        for (std::string& fault : game::kit::checkNeeds(library(), needs)) {
+            faults.push_back(std::move(fault));
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace

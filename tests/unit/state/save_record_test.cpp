@@ -403,7 +403,6 @@ TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
         {"past the end screen", set("lastFrame", "12"), "lastFrame"},
         {"item id 0", set("array", "[12, 0]"), "array"},
         {"item id 67", set("array", "[67]"), "array"},
-        {"item twice", set("array", "[12, 1, 12]"), "array"},
         {"flag array short", set("KeyHitArr", R"(["", "false", "false", "false"])"), "KeyHitArr"},
         {"flag array long", set("RopeTakeArr", R"(["", "false", "false"])"), "RopeTakeArr"},
         {"flag in capitals", set("WoodArr", R"(["", "TRUE", "false", "false", "false", "false",

@@ -1,0 +1,15 @@
+#include "game/clip_classes.hpp"
+
+#include "game/scene/scene_clips.hpp"
+#include "game/shell/shell_clips.hpp"
+#include "game/use/use_rules.hpp"
+
+namespace game {
+
+void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+    registerShellClips(classes);
+    resolveUseTables();
+    registerSceneClips(classes, library);
+}
+
+}  // namespace game

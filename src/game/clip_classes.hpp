@@ -1,0 +1,13 @@
+// Every clip class of the game beside the root clip: the shell's screens and the scene clips.
+#pragma once
+
+#include "runtime/class_registry.hpp"
+#include "runtime/symbol.hpp"
+
+namespace game {
+
+// Registers them all; throws when a class's flags or content needs do not fit (see
+// registerSceneClips).
+void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library);
+
+}  // namespace game
