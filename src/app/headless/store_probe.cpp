@@ -1,5 +1,7 @@
 #include "app/headless/store_probe.hpp"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "app/headless/action_error.hpp"
@@ -53,10 +55,50 @@ std::optional<Value> StoreProbe::value(std::string_view key) const {
     return store->deviceValue(key);
 }
 
+namespace {
+
+constexpr const char* kBaseKey = "$base";
+constexpr int kDeepestBase = 4;
+
+// A fixture record may name a base record under "$base" and hold only the keys that differ:
+// the base's keys in their order, each replaced where the fixture has it, then the fixture's
+// new keys. Anything else (a damaged record among them) is put in the store as it is.
+std::optional<nlohmann::ordered_json> withBase(const std::filesystem::path& record, int depth) {
+    std::ifstream in(record, std::ios::binary);
+    auto fixture = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (fixture.is_discarded() || !fixture.is_object() || !fixture.contains(kBaseKey)) {
+        return std::nullopt;
+    }
+    if (!fixture[kBaseKey].is_string() || depth >= kDeepestBase) {
+        throw ActionError(record.string() + ": \"$base\" must name a record, a few levels deep");
+    }
+    const auto basePath = record.parent_path() / fixture[kBaseKey].get<std::string>();
+    auto merged = withBase(basePath, depth + 1);
+    if (!merged) {
+        std::ifstream baseIn(basePath, std::ios::binary);
+        merged = nlohmann::ordered_json::parse(baseIn, nullptr, false);
+        if (merged->is_discarded() || !merged->is_object()) {
+            throw ActionError("cannot read the base record " + basePath.string());
+        }
+    }
+    for (const auto& [key, value] : fixture.items()) {
+        if (key != kBaseKey) (*merged)[key] = value;
+    }
+    return merged;
+}
+
+}  // namespace
+
 void StoreProbe::seed(const std::filesystem::path& record) const {
     const std::filesystem::path target = storeFile();
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
+    if (const auto merged = withBase(record, 0)) {
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out << merged->dump(2);
+        if (!out) throw ActionError("cannot put " + record.string() + " in the store");
+        return;
+    }
     std::filesystem::copy_file(record, target, std::filesystem::copy_options::overwrite_existing,
                                ec);
     if (ec) {
