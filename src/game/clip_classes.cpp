@@ -1,5 +1,6 @@
 #include "game/clip_classes.hpp"
 
+#include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
 #include "game/shell/shell_clips.hpp"
 #include "game/use/use_rules.hpp"
@@ -10,6 +11,7 @@ void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& li
     registerShellClips(classes);
     resolveUseTables();
     registerSceneClips(classes, library);
+    registerLockAndPuzzleClips(classes);
 }
 
 }  // namespace game

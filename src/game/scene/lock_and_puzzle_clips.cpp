@@ -1,0 +1,38 @@
+#include "game/scene/lock_and_puzzle_clips.hpp"
+
+#include "game/scene/locks/code_lock.hpp"
+#include "game/scene/puzzles/rotation_puzzle.hpp"
+
+namespace game {
+
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes) {
+    for (const CodeLockSpec& lock : codeLocks()) {
+        classes.add(
+            lock.contentClass,
+            [&lock](rt::Runtime& runtime, const rt::Symbol& symbol) {
+                return std::make_shared<CodeLock>(runtime, symbol, lock);
+            },
+            rt::FirstFrame::Waits);
+        classes.add(
+            lock.viewClass,
+            [&lock](rt::Runtime& runtime, const rt::Symbol& symbol) {
+                return std::make_shared<CodeLockView>(runtime, symbol, lock);
+            },
+            rt::FirstFrame::Waits);
+    }
+    classes.add<RotationPuzzle>("Symbol82_489");
+    classes.add<RotationPuzzleView>("Symbol81_486");
+}
+
+std::vector<ClipNeeds> lockAndPuzzleClipNeeds() {
+    std::vector<ClipNeeds> needs;
+    for (const CodeLockSpec& lock : codeLocks()) {
+        needs.push_back(CodeLock::needs(lock));
+        needs.push_back(CodeLockView::needs(lock));
+    }
+    needs.push_back(RotationPuzzle::needs());
+    needs.push_back(RotationPuzzleView::needs());
+    return needs;
+}
+
+}  // namespace game

@@ -1,0 +1,209 @@
+#include "game/scene/locks/code_lock.hpp"
+
+#include <algorithm>
+
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kDialPanelFrame = 2;
+constexpr int kOpeningFrame = 3;
+constexpr double kOpeningDelayMs = 300;
+constexpr std::string_view kDoorKey = "door1";
+constexpr std::string_view kDialKey = "dial";
+constexpr std::string_view kBackKey = "Down_btn1";
+
+void setRootDownButtonVisible(rt::Runtime& runtime, bool visible) {
+    if (auto root = Ads::of(runtime)) {
+        if (auto down = root->childByName("Down_btn")) down->setVisible(visible);
+    }
+}
+
+}  // namespace
+
+const std::vector<CodeLockSpec>& codeLocks() {
+    static const std::vector<CodeLockSpec> locks = {
+        {"Symbol107_553",
+         "Symbol106_549",
+         {5, 4, 2},
+         {&MyVar::SymbolClue1, &MyVar::SymbolClue2, &MyVar::SymbolClue3},
+         &MyVar::SymbolDone,
+         26,
+         true,
+         10,
+         11,
+         {"key5", 66, {&MyVar::KeyTakeArr, 5, nullptr}, 47}},
+        {"Symbol15_329",
+         "Symbol14_325",
+         {5, 2, 3, 6},
+         {&MyVar::WallClue},
+         &MyVar::WallDone,
+         17,
+         false,
+         12,
+         13,
+         {"cuttingplier1", 9, {&MyVar::CuttingPlierTakeArr, 1, nullptr}, 10}},
+        {"Symbol90_540",
+         "Symbol89_536",
+         {5, 6, 7, 2},
+         {&MyVar::BrickClue},
+         &MyVar::BrickDone,
+         38,
+         false,
+         15,
+         16,
+         {"spanner", 50, {nullptr, 0, &MyVar::spannerNum}, 46}},
+    };
+    return locks;
+}
+
+CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec)
+    : rt::Clip(runtime, symbol), spec_(spec) {
+    addFrameScript(1, [this] { closedLock(); });
+    addFrameScript(kDialPanelFrame, [this] { dialPanel(); });
+    addFrameScript(kOpeningFrame, [this] {
+        if (auto root = Ads::of(this->runtime())) root->DisabledFunc();
+    });
+    addFrameScript(spec_.unlockFrame, [this] {
+        if (auto root = Ads::of(this->runtime())) root->EnabledFunc();
+    });
+    addFrameScript(spec_.openFrame, [this] { openAtStop(); });
+}
+
+ClipNeeds CodeLock::needs(const CodeLockSpec& spec) {
+    ClipNeeds needs{
+        spec.contentClass,
+        spec.openFrame,
+        {{"a1", 1}, {"a2", kDialPanelFrame}, {"a3", kOpeningFrame}, {"a4", spec.openFrame}},
+        {{std::string(kDoorKey), 1},
+         {"Down_btn1", kDialPanelFrame},
+         {spec.pickUp.instance, spec.openFrame}}};
+    for (std::size_t i = 0; i < spec.targets.size(); ++i) {
+        needs.children.push_back({"d" + std::to_string(i + 1), kDialPanelFrame, spec.targets[i]});
+    }
+    return needs;
+}
+
+void CodeLock::closedLock() {
+    stop();
+    if (*spec_.solved) {
+        gotoAndStop("a4");
+        return;
+    }
+    if (auto door = childByName(kDoorKey)) {
+        rt::Handle<rt::DisplayObject> handle(door);
+        armTap(*door, std::string(kDoorKey), [this, handle] {
+            if (auto tapped = handle.lock())
+                tapped->removeTouchListener(rt::TouchKind::Tap, kDoorKey);
+            gotoAndStop("a2");
+        });
+    }
+}
+
+void CodeLock::dialPanel() {
+    stop();
+    CrtCount = 0;
+    Arr1 = {0};
+    Arr2 = {0};
+    for (int d = 1; d <= dialCount(); ++d) {
+        Arr1.push_back(d);
+        Arr2.push_back(spec_.targets[static_cast<std::size_t>(d - 1)]);
+        if (auto dialClip = dial(d)) {
+            rt::Handle<rt::Clip> handle(dialClip);
+            armTap(*dialClip, std::string(kDialKey), [this, handle] {
+                if (auto tapped = handle.lock()) dialTapped(tapped);
+            });
+        }
+    }
+    setRootDownButtonVisible(runtime(), false);
+    if (auto back = childByName(kBackKey)) {
+        back->setButtonLook(true);
+        back->addTouchListener(rt::TouchKind::Press, std::string(kBackKey),
+                               [this](const rt::TouchEvent&) { backToClosedLock(); });
+    }
+}
+
+void CodeLock::openAtStop() {
+    stop();
+    armPickUp(*this, spec_.pickUp);
+}
+
+std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
+    return Clip::clip("d" + std::to_string(number));
+}
+
+bool CodeLock::cluesFound() const {
+    return std::all_of(spec_.clues.begin(), spec_.clues.end(), [](const bool* c) { return *c; });
+}
+
+void CodeLock::dialTapped(const std::shared_ptr<rt::Clip>& tapped) {
+    if (auto root = Ads::of(runtime())) root->playSound("numtext");
+    clip = tapped;
+    // A dial on its last frame stays there: dials never wrap round.
+    if (tapped->currentFrame() < tapped->totalFrames()) {
+        tapped->gotoAndStop(tapped->currentFrame() + 1);
+    }
+    countRightDials();
+    if (CrtCount == dialCount() && cluesFound()) {
+        openLock();
+    } else {
+        CrtCount = 0;
+    }
+}
+
+void CodeLock::countRightDials() {
+    for (std::size_t i = 1; i < Arr1.size(); ++i) {
+        auto d = dial(Arr1[i]);
+        if (d && d->currentFrame() == Arr2[i]) ++CrtCount;
+    }
+}
+
+void CodeLock::openLock() {
+    auto root = Ads::of(runtime());
+    if (!root) return;
+    root->DisabledFunc();
+    if (auto back = childByName(kBackKey)) back->setVisible(false);
+    setRootDownButtonVisible(runtime(), true);
+    *spec_.solved = true;
+    MyVar::FrmArr.set(spec_.clueView);
+    if (spec_.takesScrollAndCloth) {
+        root->Scroll1TakeFun();
+        root->Cloth2TakeFun();
+    }
+    for (int d = 1; d <= dialCount(); ++d) {
+        if (auto dialClip = dial(d)) disarmTap(*dialClip, kDialKey);
+    }
+    delay(kOpeningDelayMs, [this] { gotoAndPlay("a3"); });
+}
+
+void CodeLock::backToClosedLock() {
+    setRootDownButtonVisible(runtime(), true);
+    gotoAndStop("a1");
+}
+
+CodeLockView::CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec)
+    : rt::Clip(runtime, symbol), spec_(spec) {
+    addFrameScript(1, [this] { hotspotFrame(); });
+    addFrameScript(2, [this] { stop(); });
+}
+
+ClipNeeds CodeLockView::needs(const CodeLockSpec& spec) {
+    return {
+        spec.viewClass, 2, {}, {{"box", 1, 2}, {"box." + spec.pickUp.instance, 2}, {"box1", 2}}};
+}
+
+void CodeLockView::hotspotFrame() {
+    stop();
+    if (!*spec_.solved) return;
+    if (auto box = clip("box")) {
+        box->gotoAndStop(2);
+        if (spec_.pickUp.taken.isSet()) {
+            if (auto thing = box->childByName(spec_.pickUp.instance)) thing->setVisible(false);
+        }
+    }
+}
+
+}  // namespace game
