@@ -11,7 +11,7 @@ void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& li
     registerShellClips(classes);
     resolveUseTables();
     registerSceneClips(classes, library);
-    registerLockAndPuzzleClips(classes);
+    registerLockAndPuzzleClips(classes, library);
 }
 
 }  // namespace game

@@ -2,10 +2,16 @@
 
 #include "game/scene/locks/code_lock.hpp"
 #include "game/scene/puzzles/rotation_puzzle.hpp"
+#include "runtime/content_loader.hpp"
 
 namespace game {
 
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes) {
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+    std::string faults;
+    for (const kit::ClipNeeds& needs : lockAndPuzzleClipNeeds()) {
+        for (const std::string& fault : kit::checkNeeds(library, needs)) faults += fault + "; ";
+    }
+    if (!faults.empty()) throw rt::ContentError("", "", "", "lock and puzzle clips: " + faults);
     for (const CodeLockSpec& lock : codeLocks()) {
         classes.add(
             lock.contentClass,
@@ -24,8 +30,8 @@ void registerLockAndPuzzleClips(rt::ClassRegistry& classes) {
     classes.add<RotationPuzzleView>("Symbol81_486");
 }
 
-std::vector<ClipNeeds> lockAndPuzzleClipNeeds() {
-    std::vector<ClipNeeds> needs;
+std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds() {
+    std::vector<kit::ClipNeeds> needs;
     for (const CodeLockSpec& lock : codeLocks()) {
         needs.push_back(CodeLock::needs(lock));
         needs.push_back(CodeLockView::needs(lock));

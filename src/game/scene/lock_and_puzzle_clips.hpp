@@ -3,14 +3,17 @@
 
 #include <vector>
 
-#include "game/scene/clip_needs.hpp"
+#include "game/scene/kit/clip_needs.hpp"
 #include "runtime/class_registry.hpp"
+#include "runtime/symbol.hpp"
 
 namespace game {
 
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes);
-
 // What each of these classes expects of its symbol in the content.
-std::vector<ClipNeeds> lockAndPuzzleClipNeeds();
+std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds();
+
+// Registers each class under its class name. Throws rt::ContentError listing every frame,
+// label or child that `library` lacks.
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library);
 
 }  // namespace game

@@ -22,7 +22,7 @@ void disarmTap(rt::DisplayObject& target, std::string_view key) {
     target.removeTouchListener(rt::TouchKind::Tap, key);
 }
 
-void armPickUp(rt::Clip& owner, const PickUp& pickUp) {
+void armPickUp(rt::Clip& owner, const ScenePickUp& pickUp) {
     auto thing = owner.childByName(pickUp.instance);
     if (!thing) return;
     if (pickUp.taken.isSet()) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/scene/taken_flag.hpp"
+#include "game/state/flag_ref.hpp"
 #include "runtime/clip.hpp"
 
 namespace game {
@@ -17,15 +17,15 @@ void armTap(rt::DisplayObject& target, std::string key, std::function<void()> ac
 // Button look off and the tap handler under `key` removed.
 void disarmTap(rt::DisplayObject& target, std::string_view key);
 
-struct PickUp {
+struct ScenePickUp {
     std::string instance;  // the thing in the clip
     int item;              // item id it adds to the inventory
-    TakenFlag taken;
+    FlagRef taken;
     int doneView;  // view-done flag FrmArr[doneView] set by the tap
 };
 
 // Hides the pick-up when it was taken; otherwise arms it: a tap sets its taken flag and view-done
 // flag, disarms and hides it and flies the item into the inventory bar.
-void armPickUp(rt::Clip& owner, const PickUp& pickUp);
+void armPickUp(rt::Clip& owner, const ScenePickUp& pickUp);
 
 }  // namespace game

@@ -1,9 +1,8 @@
 // The lock and puzzle clip classes find in the content every frame, label and child they use.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "game/scene/lock_and_puzzle_clips.hpp"
+#include "game/scene/locks/code_lock.hpp"
 #include "runtime/content_loader.hpp"
 
 namespace {
@@ -13,58 +12,64 @@ const rt::SymbolLibrary& library() {
     return loaded;
 }
 
-// The symbol a dotted path of instances reaches from `from`: every name but the last on any
-// frame of its parent, the last on `frame`.
-const rt::Symbol* reach(const rt::Symbol& from, const std::string& path, int frame) {
-    std::vector<std::string> names;
-    std::stringstream parts(path);
-    for (std::string name; std::getline(parts, name, '.');) names.push_back(name);
-    const rt::Symbol* at = &from;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool last = i + 1 == names.size();
-        const rt::Symbol* next = nullptr;
-        for (const rt::Placement& p : at->children) {
-            if (p.name == names[i] && (!last || p.onFrame(frame)) && p.symbol) {
-                next = p.symbol;
-                break;
-            }
-        }
-        if (!next) return nullptr;
-        at = next;
+// The symbol placed as `name` in `parent` on `frame`.
+const rt::Symbol* placed(const rt::Symbol& parent, std::string_view name, int frame) {
+    for (const rt::Placement& p : parent.children) {
+        if (p.name == name && p.onFrame(frame)) return p.symbol;
     }
-    return at;
+    return nullptr;
 }
 
 TEST(LockAndPuzzleNeedsTest, ContentHoldsWhatTheClassesUse) {
-    for (const game::ClipNeeds& needs : game::lockAndPuzzleClipNeeds()) {
-        SCOPED_TRACE(needs.className);
-        const auto it = library().find(needs.className);
-        ASSERT_NE(it, library().end());
-        const rt::Symbol& symbol = *it->second;
-        EXPECT_EQ(symbol.frames, needs.frames);
-        for (const game::LabelNeed& label : needs.labels) {
-            EXPECT_EQ(symbol.labelFrame(label.label), label.frame) << label.label;
-        }
-        for (const game::ChildNeed& child : needs.children) {
-            const rt::Symbol* found = reach(symbol, child.path, child.frame);
-            ASSERT_TRUE(found) << child.path << " on frame " << child.frame;
-            EXPECT_GE(found->frames, child.minFrames) << child.path;
-        }
+    for (const game::kit::ClipNeeds& needs : game::lockAndPuzzleClipNeeds()) {
+        for (const std::string& fault : game::kit::checkNeeds(library(), needs))
+            ADD_FAILURE() << fault;
     }
 }
 
-// Every view holds its lock or puzzle as its close-up content.
-TEST(LockAndPuzzleNeedsTest, ViewsHoldTheirContent) {
-    const std::vector<std::pair<std::string, std::string>> views = {
-        {"Symbol106_549", "Symbol107_553"},
-        {"Symbol14_325", "Symbol15_329"},
-        {"Symbol89_536", "Symbol90_540"},
-        {"Symbol81_486", "Symbol82_489"}};
-    for (const auto& [view, content] : views) {
-        const rt::Symbol* box1 = reach(*library().at(view), "box1", 2);
-        ASSERT_TRUE(box1) << view;
-        EXPECT_EQ(box1->name, content) << view;
+// The dial panel holds every dial, each with a frame for its target; the pick-up lies on the
+// open lock's stop frame and in the open miniature.
+TEST(LockAndPuzzleNeedsTest, LocksOnTheirFrames) {
+    for (const game::CodeLockSpec& lock : game::codeLocks()) {
+        SCOPED_TRACE(lock.contentClass);
+        const rt::Symbol& content = *library().at(lock.contentClass);
+        EXPECT_EQ(content.frames, lock.openFrame);
+        EXPECT_EQ(content.labelFrame("a4"), lock.openFrame);
+        EXPECT_TRUE(placed(content, "door1", 1));
+        EXPECT_TRUE(placed(content, "Down_btn1", 2));
+        EXPECT_TRUE(placed(content, lock.pickUp.instance, lock.openFrame));
+        for (std::size_t i = 0; i < lock.targets.size(); ++i) {
+            const rt::Symbol* dial = placed(content, "d" + std::to_string(i + 1), 2);
+            ASSERT_TRUE(dial) << i + 1;
+            EXPECT_GE(dial->frames, lock.targets[i]) << i + 1;
+        }
+        const rt::Symbol& view = *library().at(lock.viewClass);
+        const rt::Symbol* box = placed(view, "box", 1);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->frames, 2);
+        EXPECT_TRUE(placed(*box, lock.pickUp.instance, 2));
+        const rt::Symbol* box1 = placed(view, "box1", 2);
+        ASSERT_TRUE(box1);
+        EXPECT_EQ(box1->name, lock.contentClass);
     }
+}
+
+// The board: slots and pieces live from the puzzle frame on, the turntable has a frame for
+// each piece and one empty.
+TEST(LockAndPuzzleNeedsTest, BoardOnItsFrames) {
+    const rt::Symbol& board = *library().at("Symbol82_489");
+    EXPECT_EQ(board.frames, 12);
+    EXPECT_EQ(board.labelFrame("a5"), 12);
+    EXPECT_TRUE(placed(board, "open19door", 1));
+    for (int k = 1; k <= 14; ++k) EXPECT_TRUE(placed(board, "hit" + std::to_string(k), 3)) << k;
+    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(placed(board, "s" + std::to_string(k), 3)) << k;
+    const rt::Symbol* turntable = placed(board, "hit14", 3);
+    ASSERT_TRUE(turntable);
+    EXPECT_EQ(turntable->frames, 9);
+    EXPECT_TRUE(placed(board, "magnet1", 12));
+    const rt::Symbol& view = *library().at("Symbol81_486");
+    EXPECT_EQ(placed(view, "box1", 2)->name, "Symbol82_489");
+    EXPECT_TRUE(placed(*placed(view, "box", 1), "magnet1", 2));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ const std::vector<CodeLockSpec>& codeLocks() {
          true,
          10,
          11,
-         {"key5", 66, {&MyVar::KeyTakeArr, 5, nullptr}, 47}},
+         {"key5", 66, "KeyTakeArr[5]", 47}},
         {"Symbol15_329",
          "Symbol14_325",
          {5, 2, 3, 6},
@@ -45,7 +45,7 @@ const std::vector<CodeLockSpec>& codeLocks() {
          false,
          12,
          13,
-         {"cuttingplier1", 9, {&MyVar::CuttingPlierTakeArr, 1, nullptr}, 10}},
+         {"cuttingplier1", 9, "CuttingPlierTakeArr[1]", 10}},
         {"Symbol90_540",
          "Symbol89_536",
          {5, 6, 7, 2},
@@ -55,7 +55,7 @@ const std::vector<CodeLockSpec>& codeLocks() {
          false,
          15,
          16,
-         {"spanner", 50, {nullptr, 0, &MyVar::spannerNum}, 46}},
+         {"spanner", 50, "spannerNum", 46}},
     };
     return locks;
 }
@@ -73,16 +73,13 @@ CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLoc
     addFrameScript(spec_.openFrame, [this] { openAtStop(); });
 }
 
-ClipNeeds CodeLock::needs(const CodeLockSpec& spec) {
-    ClipNeeds needs{
-        spec.contentClass,
-        spec.openFrame,
-        {{"a1", 1}, {"a2", kDialPanelFrame}, {"a3", kOpeningFrame}, {"a4", spec.openFrame}},
-        {{std::string(kDoorKey), 1},
-         {"Down_btn1", kDialPanelFrame},
-         {spec.pickUp.instance, spec.openFrame}}};
-    for (std::size_t i = 0; i < spec.targets.size(); ++i) {
-        needs.children.push_back({"d" + std::to_string(i + 1), kDialPanelFrame, spec.targets[i]});
+kit::ClipNeeds CodeLock::needs(const CodeLockSpec& spec) {
+    kit::ClipNeeds needs{spec.contentClass,
+                         spec.openFrame,
+                         {"a1", "a2", "a3", "a4"},
+                         {std::string(kDoorKey), std::string(kBackKey), spec.pickUp.instance}};
+    for (std::size_t i = 1; i <= spec.targets.size(); ++i) {
+        needs.children.push_back("d" + std::to_string(i));
     }
     return needs;
 }
@@ -190,9 +187,8 @@ CodeLockView::CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const
     addFrameScript(2, [this] { stop(); });
 }
 
-ClipNeeds CodeLockView::needs(const CodeLockSpec& spec) {
-    return {
-        spec.viewClass, 2, {}, {{"box", 1, 2}, {"box." + spec.pickUp.instance, 2}, {"box1", 2}}};
+kit::ClipNeeds CodeLockView::needs(const CodeLockSpec& spec) {
+    return {spec.viewClass, 2, {}, {"box." + spec.pickUp.instance, "box1"}};
 }
 
 void CodeLockView::hotspotFrame() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/clip_needs.hpp"
+#include "game/scene/kit/clip_needs.hpp"
 #include "game/scene/scene_clip_touch.hpp"
 #include "runtime/clip.hpp"
 
@@ -21,7 +21,7 @@ struct CodeLockSpec {
     bool takesScrollAndCloth;  // the scroll and the second cloth leave the bar on solving
     int unlockFrame;
     int openFrame;  // "a4": open, with the pick-up
-    PickUp pickUp;
+    ScenePickUp pickUp;
 };
 
 // The symbol lock (mv47), the wall lock (mv10) and the brick lock (mv46).
@@ -31,7 +31,7 @@ class CodeLock : public rt::Clip {
   public:
     CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec);
 
-    static ClipNeeds needs(const CodeLockSpec& spec);
+    static kit::ClipNeeds needs(const CodeLockSpec& spec);
 
   private:
     void closedLock();
@@ -60,7 +60,7 @@ class CodeLockView : public rt::Clip {
   public:
     CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec);
 
-    static ClipNeeds needs(const CodeLockSpec& spec);
+    static kit::ClipNeeds needs(const CodeLockSpec& spec);
 
   private:
     void hotspotFrame();

@@ -85,28 +85,14 @@ RotationPuzzle::RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol)
     addFrameScript(kMagnetFrame, [this] { magnetFrame(); });
 }
 
-ClipNeeds RotationPuzzle::needs() {
-    ClipNeeds needs{"Symbol82_489",
-                    kMagnetFrame,
-                    {{"a2", kIconsFrame},
-                     {"a3", kPuzzleFrame},
-                     {"a4", kSolvedAnimationFrame},
-                     {"a5", kMagnetFrame}},
-                    {{std::string(kDoorKey), 1},
-                     {"icon1", kIconsFrame},
-                     {"icon2", kIconsFrame},
-                     {"mchit1", kIconsFrame},
-                     {"rot", kPuzzleFrame},
-                     {"hit14", kPuzzleFrame, kEmptyTurntableFrame},
-                     {"hit14.dd", 1},
-                     {"magnet1", kMagnetFrame}}};
-    for (int k = 1; k <= kSlots; ++k) {
-        needs.children.push_back({"hit" + std::to_string(k), kPuzzleFrame});
-        needs.children.push_back({"hit" + std::to_string(k) + ".dd", 1});
-    }
-    for (int k = 1; k <= kPieces; ++k)
-        needs.children.push_back({"s" + std::to_string(k), kPuzzleFrame});
-    for (int k = 1; k <= 7; ++k) needs.children.push_back({"m" + std::to_string(k), kPuzzleFrame});
+kit::ClipNeeds RotationPuzzle::needs() {
+    kit::ClipNeeds needs{"Symbol82_489",
+                         kMagnetFrame,
+                         {"a2", "a3", "a4", "a5"},
+                         {std::string(kDoorKey), "icon1", "icon2", "rot", "hit14.dd", "magnet1"}};
+    for (int k = 1; k <= kSlots; ++k) needs.children.push_back("hit" + std::to_string(k) + ".dd");
+    for (int k = 1; k <= kPieces; ++k) needs.children.push_back("s" + std::to_string(k));
+    for (int k = 1; k <= 7; ++k) needs.children.push_back("m" + std::to_string(k));
     return needs;
 }
 
@@ -154,7 +140,7 @@ void RotationPuzzle::puzzleFrame() {
 
 void RotationPuzzle::magnetFrame() {
     stop();
-    armPickUp(*this, {"magnet1", 53, {&MyVar::MagnetTakeArr, 1, nullptr}, 37});
+    armPickUp(*this, {"magnet1", 53, "MagnetTakeArr[1]", 37});
 }
 
 void RotationPuzzle::setUpWorkingFields() {
@@ -383,8 +369,8 @@ RotationPuzzleView::RotationPuzzleView(rt::Runtime& runtime, const rt::Symbol& s
     addFrameScript(2, [this] { stop(); });
 }
 
-ClipNeeds RotationPuzzleView::needs() {
-    return {"Symbol81_486", 2, {}, {{"box", 1, 2}, {"box.magnet1", 2}, {"box1", 2}}};
+kit::ClipNeeds RotationPuzzleView::needs() {
+    return {"Symbol81_486", 2, {}, {"box.magnet1", "box1"}};
 }
 
 void RotationPuzzleView::hotspotFrame() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/clip_needs.hpp"
+#include "game/scene/kit/clip_needs.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/tween.hpp"
 
@@ -19,7 +19,7 @@ class RotationPuzzle : public rt::Clip {
 
     static constexpr int kSlots = 14;  // slot 14 is the turntable
     static constexpr int kPieces = 8;
-    static ClipNeeds needs();
+    static kit::ClipNeeds needs();
 
   private:
     void doorFrame();
@@ -66,7 +66,7 @@ class RotationPuzzleView : public rt::Clip {
   public:
     RotationPuzzleView(rt::Runtime& runtime, const rt::Symbol& symbol);
 
-    static ClipNeeds needs();
+    static kit::ClipNeeds needs();
 
   private:
     void hotspotFrame();
