@@ -1,5 +1,5 @@
-// Arming and disarming the tappable parts of a scene clip, and the pick-up of a thing lying in
-// it.
+// Arming and disarming the tappable parts of a scene clip, the pick-up of a thing lying in it,
+// and the input lock around its animations.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,10 @@ namespace game {
 void armTap(rt::DisplayObject& target, std::string key, std::function<void()> action);
 // Button look off and the tap handler under `key` removed.
 void disarmTap(rt::DisplayObject& target, std::string_view key);
+
+// The root clip's input lock: DisabledFunc / EnabledFunc.
+void lockInput(rt::Runtime& runtime);
+void unlockInput(rt::Runtime& runtime);
 
 struct ScenePickUp {
     std::string instance;  // the thing in the clip

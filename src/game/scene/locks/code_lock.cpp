@@ -26,6 +26,7 @@ void setRootDownButtonVisible(rt::Runtime& runtime, bool visible) {
 
 const std::vector<CodeLockSpec>& codeLocks() {
     static const std::vector<CodeLockSpec> locks = {
+        // The symbol lock, view mv47 in "f6": gives the key of the final door.
         {"Symbol107_553",
          "Symbol106_549",
          {5, 4, 2},
@@ -36,6 +37,7 @@ const std::vector<CodeLockSpec>& codeLocks() {
          10,
          11,
          {"key5", 66, "KeyTakeArr[5]", 47}},
+        // The wall lock, view mv10 in "f1".
         {"Symbol15_329",
          "Symbol14_325",
          {5, 2, 3, 6},
@@ -46,6 +48,7 @@ const std::vector<CodeLockSpec>& codeLocks() {
          12,
          13,
          {"cuttingplier1", 9, "CuttingPlierTakeArr[1]", 10}},
+        // The brick lock, view mv46 in "f6".
         {"Symbol90_540",
          "Symbol89_536",
          {5, 6, 7, 2},
@@ -64,12 +67,8 @@ CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLoc
     : rt::Clip(runtime, symbol), spec_(spec) {
     addFrameScript(1, [this] { closedLock(); });
     addFrameScript(kDialPanelFrame, [this] { dialPanel(); });
-    addFrameScript(kOpeningFrame, [this] {
-        if (auto root = Ads::of(this->runtime())) root->DisabledFunc();
-    });
-    addFrameScript(spec_.unlockFrame, [this] {
-        if (auto root = Ads::of(this->runtime())) root->EnabledFunc();
-    });
+    addFrameScript(kOpeningFrame, [this] { lockInput(this->runtime()); });
+    addFrameScript(spec_.unlockFrame, [this] { unlockInput(this->runtime()); });
     addFrameScript(spec_.openFrame, [this] { openAtStop(); });
 }
 
@@ -161,7 +160,7 @@ void CodeLock::countRightDials() {
 void CodeLock::openLock() {
     auto root = Ads::of(runtime());
     if (!root) return;
-    root->DisabledFunc();
+    lockInput(runtime());
     if (auto back = childByName(kBackKey)) back->setVisible(false);
     setRootDownButtonVisible(runtime(), true);
     *spec_.solved = true;

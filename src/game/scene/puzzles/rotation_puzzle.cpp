@@ -59,13 +59,6 @@ constexpr std::array<TurntablePlace, 5> kTurntablePlaces = {
 // The solution: slot kSolutionSlots[j] holds piece j + 1.
 constexpr std::array<int, RotationPuzzle::kPieces> kSolutionSlots = {1, 10, 7, 13, 9, 11, 8, 12};
 
-void lockInput(rt::Runtime& runtime) {
-    if (auto root = Ads::of(runtime)) root->DisabledFunc();
-}
-void unlockInput(rt::Runtime& runtime) {
-    if (auto root = Ads::of(runtime)) root->EnabledFunc();
-}
-
 bool isOccupied(const rt::DisplayObject& slotObject) {
     return slotObject.flag("hitted");
 }
@@ -300,10 +293,10 @@ void RotationPuzzle::cleanup() {
 }
 
 void RotationPuzzle::quarterTurn() {
-    lockInput(runtime());
     auto turntable = Clip::clip("hit14");
     auto button = childByName("rot");
     if (!turntable || !button) return;
+    lockInput(runtime());
     rotClipMc.reset();
     if (isOccupied(*turntable)) {
         if (auto onTurntable = pieceOn(*turntable)) {
