@@ -12,7 +12,7 @@ void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibr
         for (const std::string& fault : kit::checkNeeds(library, needs)) faults += fault + "; ";
     }
     if (!faults.empty()) throw rt::ContentError("", "", "", "lock and puzzle clips: " + faults);
-    for (const CodeLockSpec& lock : codeLocks()) {
+    for (const CodeLockRow& lock : codeLocks()) {
         classes.add(
             lock.contentClass,
             [&lock](rt::Runtime& runtime, const rt::Symbol& symbol) {
@@ -32,7 +32,7 @@ void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibr
 
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds() {
     std::vector<kit::ClipNeeds> needs;
-    for (const CodeLockSpec& lock : codeLocks()) {
+    for (const CodeLockRow& lock : codeLocks()) {
         needs.push_back(CodeLock::needs(lock));
         needs.push_back(CodeLockView::needs(lock));
     }

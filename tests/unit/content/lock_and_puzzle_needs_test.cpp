@@ -30,7 +30,7 @@ TEST(LockAndPuzzleNeedsTest, ContentHoldsWhatTheClassesUse) {
 // The dial panel holds every dial, each with a frame for its target; the pick-up lies on the
 // open lock's stop frame and in the open miniature.
 TEST(LockAndPuzzleNeedsTest, LocksOnTheirFrames) {
-    for (const game::CodeLockSpec& lock : game::codeLocks()) {
+    for (const game::CodeLockRow& lock : game::codeLocks()) {
         SCOPED_TRACE(lock.contentClass);
         const rt::Symbol& content = *library().at(lock.contentClass);
         EXPECT_EQ(content.frames, lock.openFrame);

@@ -24,8 +24,8 @@ void setRootDownButtonVisible(rt::Runtime& runtime, bool visible) {
 
 }  // namespace
 
-const std::vector<CodeLockSpec>& codeLocks() {
-    static const std::vector<CodeLockSpec> locks = {
+const std::vector<CodeLockRow>& codeLocks() {
+    static const std::vector<CodeLockRow> locks = {
         // The symbol lock, view mv47 in "f6": gives the key of the final door.
         {"Symbol107_553",
          "Symbol106_549",
@@ -63,21 +63,21 @@ const std::vector<CodeLockSpec>& codeLocks() {
     return locks;
 }
 
-CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec)
-    : rt::Clip(runtime, symbol), spec_(spec) {
+CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row)
+    : rt::Clip(runtime, symbol), row_(row) {
     addFrameScript(1, [this] { closedLock(); });
     addFrameScript(kDialPanelFrame, [this] { dialPanel(); });
     addFrameScript(kOpeningFrame, [this] { lockInput(this->runtime()); });
-    addFrameScript(spec_.unlockFrame, [this] { unlockInput(this->runtime()); });
-    addFrameScript(spec_.openFrame, [this] { openAtStop(); });
+    addFrameScript(row_.unlockFrame, [this] { unlockInput(this->runtime()); });
+    addFrameScript(row_.openFrame, [this] { openAtStop(); });
 }
 
-kit::ClipNeeds CodeLock::needs(const CodeLockSpec& spec) {
-    kit::ClipNeeds needs{spec.contentClass,
-                         spec.openFrame,
+kit::ClipNeeds CodeLock::needs(const CodeLockRow& row) {
+    kit::ClipNeeds needs{row.contentClass,
+                         row.openFrame,
                          {"a1", "a2", "a3", "a4"},
-                         {std::string(kDoorKey), std::string(kBackKey), spec.pickUp.instance}};
-    for (std::size_t i = 1; i <= spec.targets.size(); ++i) {
+                         {std::string(kDoorKey), std::string(kBackKey), row.pickUp.instance}};
+    for (std::size_t i = 1; i <= row.targets.size(); ++i) {
         needs.children.push_back("d" + std::to_string(i));
     }
     return needs;
@@ -85,7 +85,7 @@ kit::ClipNeeds CodeLock::needs(const CodeLockSpec& spec) {
 
 void CodeLock::closedLock() {
     stop();
-    if (*spec_.solved) {
+    if (*row_.solved) {
         gotoAndStop("a4");
         return;
     }
@@ -106,7 +106,7 @@ void CodeLock::dialPanel() {
     Arr2 = {0};
     for (int d = 1; d <= dialCount(); ++d) {
         Arr1.push_back(d);
-        Arr2.push_back(spec_.targets[static_cast<std::size_t>(d - 1)]);
+        Arr2.push_back(row_.targets[static_cast<std::size_t>(d - 1)]);
         if (auto dialClip = dial(d)) {
             rt::Handle<rt::Clip> handle(dialClip);
             armTap(*dialClip, std::string(kDialKey), [this, handle] {
@@ -124,7 +124,7 @@ void CodeLock::dialPanel() {
 
 void CodeLock::openAtStop() {
     stop();
-    armPickUp(*this, spec_.pickUp);
+    armPickUp(*this, row_.pickUp);
 }
 
 std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
@@ -132,7 +132,7 @@ std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
 }
 
 bool CodeLock::cluesFound() const {
-    return std::all_of(spec_.clues.begin(), spec_.clues.end(), [](const bool* c) { return *c; });
+    return std::all_of(row_.clues.begin(), row_.clues.end(), [](const bool* c) { return *c; });
 }
 
 void CodeLock::dialTapped(const std::shared_ptr<rt::Clip>& tapped) {
@@ -163,9 +163,9 @@ void CodeLock::openLock() {
     lockInput(runtime());
     if (auto back = childByName(kBackKey)) back->setVisible(false);
     setRootDownButtonVisible(runtime(), true);
-    *spec_.solved = true;
-    MyVar::FrmArr.set(spec_.clueView);
-    if (spec_.takesScrollAndCloth) {
+    *row_.solved = true;
+    MyVar::FrmArr.set(row_.clueView);
+    if (row_.takesScrollAndCloth) {
         root->Scroll1TakeFun();
         root->Cloth2TakeFun();
     }
@@ -180,23 +180,23 @@ void CodeLock::backToClosedLock() {
     gotoAndStop("a1");
 }
 
-CodeLockView::CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec)
-    : rt::Clip(runtime, symbol), spec_(spec) {
+CodeLockView::CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row)
+    : rt::Clip(runtime, symbol), row_(row) {
     addFrameScript(1, [this] { hotspotFrame(); });
     addFrameScript(2, [this] { stop(); });
 }
 
-kit::ClipNeeds CodeLockView::needs(const CodeLockSpec& spec) {
-    return {spec.viewClass, 2, {}, {"box." + spec.pickUp.instance, "box1"}};
+kit::ClipNeeds CodeLockView::needs(const CodeLockRow& row) {
+    return {row.viewClass, 2, {}, {"box." + row.pickUp.instance, "box1"}};
 }
 
 void CodeLockView::hotspotFrame() {
     stop();
-    if (!*spec_.solved) return;
+    if (!*row_.solved) return;
     if (auto box = clip("box")) {
         box->gotoAndStop(2);
-        if (spec_.pickUp.taken.isSet()) {
-            if (auto thing = box->childByName(spec_.pickUp.instance)) thing->setVisible(false);
+        if (row_.pickUp.taken.isSet()) {
+            if (auto thing = box->childByName(row_.pickUp.instance)) thing->setVisible(false);
         }
     }
 }

@@ -11,7 +11,7 @@
 
 namespace game {
 
-struct CodeLockSpec {
+struct CodeLockRow {
     std::string contentClass;  // the lock's content clip `box1`
     std::string viewClass;     // the view clip holding the content and the miniature `box`
     std::vector<int> targets;  // the target frame of dials d1..dN
@@ -25,13 +25,13 @@ struct CodeLockSpec {
 };
 
 // The symbol lock (mv47), the wall lock (mv10) and the brick lock (mv46).
-const std::vector<CodeLockSpec>& codeLocks();
+const std::vector<CodeLockRow>& codeLocks();
 
 class CodeLock : public rt::Clip {
   public:
-    CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec);
+    CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row);
 
-    static kit::ClipNeeds needs(const CodeLockSpec& spec);
+    static kit::ClipNeeds needs(const CodeLockRow& row);
 
   private:
     void closedLock();
@@ -42,10 +42,10 @@ class CodeLock : public rt::Clip {
     void openLock();
     void backToClosedLock();
     std::shared_ptr<rt::Clip> dial(int number) const;
-    int dialCount() const { return static_cast<int>(spec_.targets.size()); }
+    int dialCount() const { return static_cast<int>(row_.targets.size()); }
     bool cluesFound() const;
 
-    const CodeLockSpec& spec_;
+    const CodeLockRow& row_;
     // Element 0 is unused: Arr1 holds the dial numbers in checking order, Arr2 the target frame
     // of each dial of Arr1.
     std::vector<int> Arr1;
@@ -58,14 +58,14 @@ class CodeLock : public rt::Clip {
 // the pick-up once it was taken.
 class CodeLockView : public rt::Clip {
   public:
-    CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockSpec& spec);
+    CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row);
 
-    static kit::ClipNeeds needs(const CodeLockSpec& spec);
+    static kit::ClipNeeds needs(const CodeLockRow& row);
 
   private:
     void hotspotFrame();
 
-    const CodeLockSpec& spec_;
+    const CodeLockRow& row_;
 };
 
 }  // namespace game
