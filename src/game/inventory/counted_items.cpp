@@ -16,13 +16,6 @@ namespace {
 constexpr rt::Point kZoomPoint{400, 250};
 constexpr double kParkedX = -500;
 
-void setIconFrame(Ads& root, int id, int frame) {
-    if (auto icon = std::dynamic_pointer_cast<rt::Clip>(
-            root.findPath("pannals.content.md" + std::to_string(id) + ".bb"))) {
-        icon->gotoAndStop(frame);
-    }
-}
-
 // The short zoom of a further part (PieceStartFun1 and its kin): the picture grows at the
 // centre, shrinks back (PieceStartTween1) and vanishes (PieceStartTween2).
 void zoomPart(Ads& root, const CountedItem& item, void (Ads::*vanish)()) {
@@ -47,13 +40,13 @@ void parkAndShow(Ads& root, const CountedItem& item) {
 
 void countOut(Ads& root, const CountedItem& item) {
     --*item.count;
-    setIconFrame(root, item.id, 2);
+    root.setIconFrame(item.id, 2);
     (root.*item.showCount)();
 }
 
 void countBack(Ads& root, const CountedItem& item) {
     ++*item.count;
-    setIconFrame(root, item.id, 1);
+    root.setIconFrame(item.id, 1);
     (root.*item.showCount)();
 }
 

@@ -44,6 +44,12 @@ void Ads::RemFun() {
     }
 }
 
+void Ads::setIconFrame(int id, int frame) {
+    auto icon =
+        std::dynamic_pointer_cast<rt::Clip>(findPath("pannals.content." + itemName(id) + ".bb"));
+    if (icon) icon->gotoAndStop(frame);
+}
+
 void Ads::layOutBar() {
     auto content = findPath("pannals.content");
     if (!content) return;

@@ -1,5 +1,5 @@
-// Arming and disarming the tappable parts of a scene clip, the pick-up of a thing lying in it,
-// and the input lock around its animations.
+// Arming and disarming the tappable parts of a scene clip, and the input lock around its
+// animations.
 #pragma once
 
 #include <functional>
@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/flag_ref.hpp"
 #include "runtime/clip.hpp"
 
 namespace game {
@@ -20,16 +19,5 @@ void disarmTap(rt::DisplayObject& target, std::string_view key);
 // The root clip's input lock: DisabledFunc / EnabledFunc.
 void lockInput(rt::Runtime& runtime);
 void unlockInput(rt::Runtime& runtime);
-
-struct ScenePickUp {
-    std::string instance;  // the thing in the clip
-    int item;              // item id it adds to the inventory
-    FlagRef taken;
-    int doneView;  // view-done flag FrmArr[doneView] set by the tap
-};
-
-// Hides the pick-up when it was taken; otherwise arms it: a tap sets its taken flag and view-done
-// flag, disarms and hides it and flies the item into the inventory bar.
-void armPickUp(rt::Clip& owner, const ScenePickUp& pickUp);
 
 }  // namespace game

@@ -83,6 +83,8 @@ class Ads : public rt::Clip {
     void LtextFun();
     void allremovedfuns();
     InventoryBarView& barView() { return barView_; }
+    // The icon state clip pannals.content.md<id>.bb stops at `frame`.
+    void setIconFrame(int id, int frame);
 
     // --- pick-up fly-in (inventory/fly_in.cpp)
     void subtakeInv(int id);

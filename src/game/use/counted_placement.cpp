@@ -62,10 +62,7 @@ bool Ads::placeCountedPart(int id, const rt::ClipPtr& content) {
         if (auto proxy = childByName("called")) proxy->setAlpha(0);
         stage.removeReleaseListener("hitfunscheck");
         item->hitArr->set(*item->hitCount);
-        if (auto icon = std::dynamic_pointer_cast<rt::Clip>(
-                findPath("pannals.content.md" + std::to_string(id) + ".bb"))) {
-            icon->gotoAndStop(1);
-        }
+        setIconFrame(id, 1);
         takePart(*this, *item);
         const std::string placed = std::string(item->partPrefix) + std::to_string(*item->hitCount);
         if (auto shown = content->childByName(placed)) shown->setVisible(true);

@@ -3,6 +3,7 @@
 
 #include "game/clip_classes.hpp"
 #include "game/rooms/scene_table.hpp"
+#include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/content_loader.hpp"
@@ -114,7 +115,10 @@ namespace {
 
 TEST(ContentStructureTest, EveryScriptedClipFindsItsFramesLabelsAndChildren) {
     std::vector<std::string> faults;
-    for (const game::kit::ClipNeeds& needs : game::sceneClipNeeds()) {
+    std::vector<game::kit::ClipNeeds> all = game::sceneClipNeeds();
+    for (game::kit::ClipNeeds& needs : game::lockAndPuzzleClipNeeds())
+        all.push_back(std::move(needs));
+    for (const game::kit::ClipNeeds& needs : all) {
         for (std::string& fault : game::kit::checkNeeds(library(), needs)) {
             faults.push_back(std::move(fault));
         }

@@ -20,13 +20,6 @@ const rt::Symbol* placed(const rt::Symbol& parent, std::string_view name, int fr
     return nullptr;
 }
 
-TEST(LockAndPuzzleNeedsTest, ContentHoldsWhatTheClassesUse) {
-    for (const game::kit::ClipNeeds& needs : game::lockAndPuzzleClipNeeds()) {
-        for (const std::string& fault : game::kit::checkNeeds(library(), needs))
-            ADD_FAILURE() << fault;
-    }
-}
-
 // The dial panel holds every dial, each with a frame for its target; the pick-up lies on the
 // open lock's stop frame and in the open miniature.
 TEST(LockAndPuzzleNeedsTest, LocksOnTheirFrames) {

@@ -1,6 +1,6 @@
 #include "game/scene/kit/kit_clip.hpp"
 
-#include "game/inventory/counted_items.hpp"
+#include "game/scene/kit/pick_up.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
@@ -8,36 +8,12 @@
 namespace game::kit {
 namespace {
 
-constexpr const char* kTakeKey = "take";
 constexpr const char* kDoorKey = "door";
 
 template <class... F>
 struct Visit : F... {
     using F::operator()...;
 };
-
-void setIcon(Ads& root, const SetIcon& icon) {
-    auto bb = std::dynamic_pointer_cast<rt::Clip>(
-        root.findPath("pannals.content.md" + std::to_string(icon.item) + ".bb"));
-    if (bb) bb->gotoAndStop(icon.frame);
-}
-
-rt::TouchKind touchOf(TakenBy by) {
-    return by == TakenBy::Press ? rt::TouchKind::Press : rt::TouchKind::Tap;
-}
-
-// A further part of a counted item: the counter rises; the first part held enters the bar.
-void addPart(Ads& root, const CountedItem& item) {
-    if (item.takeCount) ++*item.takeCount;
-    if (*item.count <= 0) {
-        ++*item.count;
-        (root.*item.showCount)();
-        root.subtakeInv(item.id);
-    } else {
-        ++*item.count;
-        (root.*item.zoomIn)();
-    }
-}
 
 }  // namespace
 
@@ -78,7 +54,7 @@ bool KitClip::perform(const Step& step) {
                        ((*root).*r.fn)();
                    },
                    [&](const SetFlag& s) { s.flag.set(); },
-                   [&](const SetIcon& i) { setIcon(*root, i); },
+                   [&](const SetIcon& i) { root->setIconFrame(i.item, i.frame); },
                    [&](const ShowIf& s) {
                        if (auto child = findPath(s.child)) child->setVisible(s.when.holds());
                    },
@@ -104,50 +80,10 @@ bool KitClip::perform(const Step& step) {
                        for (const FlagRef& flag : g.sets) flag.set();
                        root->subtakeInv(g.item);
                    },
-                   [&](const PickUp& p) {
-                       if (!p.taken.isSet()) {
-                           arm(p);
-                       } else if (!p.takenLabel.empty()) {
-                           gotoAndStop(p.takenLabel);
-                       } else if (auto thing = findPath(p.instance)) {
-                           thing->setVisible(false);
-                       }
-                   },
+                   [&](const PickUp& p) { pickUpStep(*this, p); },
                },
                step);
     return !destroyed() && currentFrame() == before;
-}
-
-void KitClip::arm(const PickUp& pickUp) {
-    auto thing = findPath(pickUp.instance);
-    if (!thing) return;
-    thing->setButtonLook(true);
-    if (pickUp.icon) {
-        if (auto root = Ads::of(runtime())) setIcon(*root, *pickUp.icon);
-    }
-    thing->addTouchListener(touchOf(pickUp.by), kTakeKey,
-                            [this, &pickUp](const rt::TouchEvent&) { take(pickUp); });
-}
-
-void KitClip::take(const PickUp& pickUp) {
-    auto root = Ads::of(runtime());
-    auto thing = findPath(pickUp.instance);
-    if (!root || !thing) return;
-    auto keepAlive = shared_from_this();
-    pickUp.taken.set();
-    for (const SetOnTake& also : pickUp.alsoSet) {
-        if (also.when.holds()) also.flag.set();
-    }
-    if (pickUp.takeFn) ((*root).*pickUp.takeFn)();
-    thing->setButtonLook(false);
-    thing->setVisible(false);
-    thing->removeTouchListener(touchOf(pickUp.by), kTakeKey);
-    if (const CountedItem* counted = countedItem(pickUp.item)) {
-        addPart(*root, *counted);
-    } else {
-        root->subtakeInv(pickUp.item);
-    }
-    if (!pickUp.takenLabel.empty() && !destroyed()) gotoAndStop(pickUp.takenLabel);
 }
 
 void KitClip::armDoor(const Door& door) {

@@ -14,8 +14,6 @@ class KitClip : public rt::Clip {
     void run(const FrameSteps& frame);
     // False when the step moved the clip to another frame, which ends the frame's steps.
     bool perform(const Step& step);
-    void arm(const PickUp& pickUp);
-    void take(const PickUp& pickUp);
     void armDoor(const Door& door);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/scene/kit/pick_up.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
@@ -36,7 +37,7 @@ const std::vector<CodeLockRow>& codeLocks() {
          true,
          10,
          11,
-         {"key5", 66, "KeyTakeArr[5]", 47}},
+         {"key5", 66, "KeyTakeArr[5]", {"FrmArr[47]"}}},
         // The wall lock, view mv10 in "f1".
         {"Symbol15_329",
          "Symbol14_325",
@@ -47,7 +48,7 @@ const std::vector<CodeLockRow>& codeLocks() {
          false,
          12,
          13,
-         {"cuttingplier1", 9, "CuttingPlierTakeArr[1]", 10}},
+         {"cuttingplier1", 9, "CuttingPlierTakeArr[1]", {"FrmArr[10]"}}},
         // The brick lock, view mv46 in "f6".
         {"Symbol90_540",
          "Symbol89_536",
@@ -58,7 +59,7 @@ const std::vector<CodeLockRow>& codeLocks() {
          false,
          15,
          16,
-         {"spanner", 50, "spannerNum", 46}},
+         {"spanner", 50, "spannerNum", {"FrmArr[46]"}}},
     };
     return locks;
 }
@@ -73,10 +74,11 @@ CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLoc
 }
 
 kit::ClipNeeds CodeLock::needs(const CodeLockRow& row) {
-    kit::ClipNeeds needs{row.contentClass,
-                         row.openFrame,
-                         {"a1", "a2", "a3", "a4"},
-                         {std::string(kDoorKey), std::string(kBackKey), row.pickUp.instance}};
+    kit::ClipNeeds needs{
+        row.contentClass,
+        row.openFrame,
+        {"a1", "a2", "a3", "a4"},
+        {std::string(kDoorKey), std::string(kBackKey), std::string(row.pickUp.instance)}};
     for (std::size_t i = 1; i <= row.targets.size(); ++i) {
         needs.children.push_back("d" + std::to_string(i));
     }
@@ -124,7 +126,7 @@ void CodeLock::dialPanel() {
 
 void CodeLock::openAtStop() {
     stop();
-    armPickUp(*this, row_.pickUp);
+    kit::pickUpStep(*this, row_.pickUp);
 }
 
 std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
@@ -187,7 +189,7 @@ CodeLockView::CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const
 }
 
 kit::ClipNeeds CodeLockView::needs(const CodeLockRow& row) {
-    return {row.viewClass, 2, {}, {"box." + row.pickUp.instance, "box1"}};
+    return {row.viewClass, 2, {}, {"box." + std::string(row.pickUp.instance), "box1"}};
 }
 
 void CodeLockView::hotspotFrame() {

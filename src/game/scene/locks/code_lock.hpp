@@ -21,7 +21,7 @@ struct CodeLockRow {
     bool takesScrollAndCloth;  // the scroll and the second cloth leave the bar on solving
     int unlockFrame;
     int openFrame;  // "a4": open, with the pick-up
-    ScenePickUp pickUp;
+    kit::PickUp pickUp;
 };
 
 // The symbol lock (mv47), the wall lock (mv10) and the brick lock (mv46).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/scene/kit/pick_up.hpp"
 #include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
@@ -133,7 +134,8 @@ void RotationPuzzle::puzzleFrame() {
 
 void RotationPuzzle::magnetFrame() {
     stop();
-    armPickUp(*this, {"magnet1", 53, "MagnetTakeArr[1]", 37});
+    static const kit::PickUp magnet{"magnet1", 53, "MagnetTakeArr[1]", {"FrmArr[37]"}};
+    kit::pickUpStep(*this, magnet);
 }
 
 void RotationPuzzle::setUpWorkingFields() {
