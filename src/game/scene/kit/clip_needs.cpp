@@ -54,6 +54,10 @@ ClipNeeds needsOf(const ClipRow& row) {
                                addLabel(needs, d.playFrom);
                                needs.children.push_back("open" + std::to_string(d.k) + "door");
                            },
+                           [&](const TapTo& t) {
+                               needs.children.emplace_back(t.instance);
+                               addLabel(needs, t.label);
+                           },
                            [&](const PickUp& p) {
                                needs.children.emplace_back(p.instance);
                                addLabel(needs, p.takenLabel);

@@ -67,6 +67,12 @@ struct Door {
     std::string_view opened;
     std::string_view playFrom = {};
 };
+// A plain tap target that writes no flag (a door closed again on every visit): armed each time
+// the frame is entered; a tap disarms it and stops the clip at `label`.
+struct TapTo {
+    std::string_view instance;
+    std::string_view label;
+};
 // An item handed over without a tap (the bucket behind its door).
 struct Give {
     Condition when;
@@ -100,7 +106,7 @@ struct PickUp {
 };
 
 using Step = std::variant<Stop, Lock, Unlock, Call, GoIf, Returns, SetFlag, SetIcon, ShowIf, HideIf,
-                          ChildAt, Door, Give, PickUp>;
+                          ChildAt, Door, TapTo, Give, PickUp>;
 
 struct FrameSteps {
     int frame;

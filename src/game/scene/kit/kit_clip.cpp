@@ -75,6 +75,9 @@ bool KitClip::perform(const Step& step) {
                            armDoor(d);
                        }
                    },
+                   [&](const TapTo& t) {
+                       armTap(findPath(t.instance), [this, &t] { gotoAndStop(t.label); });
+                   },
                    [&](const Give& g) {
                        if (!g.when.holds()) return;
                        for (const FlagRef& flag : g.sets) flag.set();
@@ -87,19 +90,25 @@ bool KitClip::perform(const Step& step) {
 }
 
 void KitClip::armDoor(const Door& door) {
-    auto area = childByName("open" + std::to_string(door.k) + "door");
-    if (!area) return;
-    area->setButtonLook(true);
-    area->addTouchListener(rt::TouchKind::Tap, kDoorKey, [this, &door](const rt::TouchEvent& e) {
+    armTap(childByName("open" + std::to_string(door.k) + "door"), [this, &door] {
         MyVar::OpenArr.set(door.k);
-        e.currentTarget->removeTouchListener(rt::TouchKind::Tap, kDoorKey);
-        e.currentTarget->setButtonLook(false);
         if (door.playFrom.empty()) {
             gotoAndStop(door.opened);
         } else {
             gotoAndPlay(door.playFrom);
         }
     });
+}
+
+void KitClip::armTap(const rt::DisplayPtr& area, std::function<void()> onTap) {
+    if (!area) return;
+    area->setButtonLook(true);
+    area->addTouchListener(rt::TouchKind::Tap, kDoorKey,
+                           [onTap = std::move(onTap)](const rt::TouchEvent& e) {
+                               e.currentTarget->removeTouchListener(rt::TouchKind::Tap, kDoorKey);
+                               e.currentTarget->setButtonLook(false);
+                               onTap();
+                           });
 }
 
 }  // namespace game::kit

@@ -1,6 +1,8 @@
 // The clip class the kit makes of a row: each scripted frame runs its row's steps.
 #pragma once
 
+#include <functional>
+
 #include "game/scene/kit/clip_row.hpp"
 #include "runtime/clip.hpp"
 
@@ -15,6 +17,8 @@ class KitClip : public rt::Clip {
     // False when the step moved the clip to another frame, which ends the frame's steps.
     bool perform(const Step& step);
     void armDoor(const Door& door);
+    // Arms `area` for one tap: the tap disarms it, then runs `onTap`.
+    void armTap(const rt::DisplayPtr& area, std::function<void()> onTap);
 };
 
 }  // namespace game::kit
