@@ -22,7 +22,8 @@ bool waitsOnFirstFrame(const kit::ClipRow& row) {
 const std::vector<kit::ClipRow>& sceneClipRows() {
     static const std::vector<kit::ClipRow> rows = [] {
         std::vector<kit::ClipRow> all;
-        for (auto part : {rows::openPickUps}) {
+        for (auto part :
+             {rows::openPickUps, rows::doors, rows::doorViews, rows::panelDoors, rows::finalDoor}) {
             for (kit::ClipRow& row : part()) all.push_back(std::move(row));
         }
         return all;

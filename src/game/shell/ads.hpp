@@ -73,6 +73,14 @@ class Ads : public rt::Clip {
     void BlackTweenFun();
     void coomonfunscalls();
 
+    // --- end of play, run by the final door (rooms/end_of_play.cpp)
+    void clearDownPressed();
+    void clearTopCount();
+    void hideNavigationButtons();
+    void stopCountdownTimer();
+    void setGameOver();
+    void showEndScreen();
+
     // --- inventory bar (inventory/inventory_bar.cpp)
     void RemFun();
     void layOutBar();

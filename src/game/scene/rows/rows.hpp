@@ -10,4 +10,16 @@ namespace game::rows {
 // Things lying openly in the scene clips, and the close-ups with nothing to do but take.
 std::vector<kit::ClipRow> openPickUps();
 
+// Close-up contents opened by door steps, and the plain door of view mv8.
+std::vector<kit::ClipRow> doors();
+
+// The view clips and miniatures that show those contents in the scenes.
+std::vector<kit::ClipRow> doorViews();
+
+// Items that open in the examine panel, and their inventory icons.
+std::vector<kit::ClipRow> panelDoors();
+
+// The final door, whose opening ends the game.
+std::vector<kit::ClipRow> finalDoor();
+
 }  // namespace game::rows
