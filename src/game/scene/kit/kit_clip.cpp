@@ -1,6 +1,7 @@
 #include "game/scene/kit/kit_clip.hpp"
 
 #include "game/scene/kit/pick_up.hpp"
+#include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
@@ -76,7 +77,7 @@ bool KitClip::perform(const Step& step) {
                        }
                    },
                    [&](const TapTo& t) {
-                       armTap(findPath(t.instance), [this, &t] { gotoAndStop(t.label); });
+                       armOneTap(findPath(t.instance), [this, &t] { gotoAndStop(t.label); });
                    },
                    [&](const Give& g) {
                        if (!g.when.holds()) return;
@@ -90,7 +91,7 @@ bool KitClip::perform(const Step& step) {
 }
 
 void KitClip::armDoor(const Door& door) {
-    armTap(childByName("open" + std::to_string(door.k) + "door"), [this, &door] {
+    armOneTap(childByName("open" + std::to_string(door.k) + "door"), [this, &door] {
         MyVar::OpenArr.set(door.k);
         if (door.playFrom.empty()) {
             gotoAndStop(door.opened);
@@ -100,15 +101,13 @@ void KitClip::armDoor(const Door& door) {
     });
 }
 
-void KitClip::armTap(const rt::DisplayPtr& area, std::function<void()> onTap) {
+void KitClip::armOneTap(const rt::DisplayPtr& area, std::function<void()> onTap) {
     if (!area) return;
-    area->setButtonLook(true);
-    area->addTouchListener(rt::TouchKind::Tap, kDoorKey,
-                           [onTap = std::move(onTap)](const rt::TouchEvent& e) {
-                               e.currentTarget->removeTouchListener(rt::TouchKind::Tap, kDoorKey);
-                               e.currentTarget->setButtonLook(false);
-                               onTap();
-                           });
+    rt::Handle<rt::DisplayObject> handle(area);
+    armTap(*area, kDoorKey, [handle, onTap = std::move(onTap)] {
+        if (auto tapped = handle.lock()) disarmTap(*tapped, kDoorKey);
+        onTap();
+    });
 }
 
 }  // namespace game::kit

@@ -18,7 +18,7 @@ class KitClip : public rt::Clip {
     bool perform(const Step& step);
     void armDoor(const Door& door);
     // Arms `area` for one tap: the tap disarms it, then runs `onTap`.
-    void armTap(const rt::DisplayPtr& area, std::function<void()> onTap);
+    void armOneTap(const rt::DisplayPtr& area, std::function<void()> onTap);
 };
 
 }  // namespace game::kit
