@@ -16,8 +16,10 @@ set(ER_MORE_GAMES_URLS "https://example.org/store/game1;https://example.org/stor
     CACHE STRING "Store pages of the four other games, separated by semicolons")
 
 # The bundled font: Debian's DejaVu (fonts-dejavu-core).
-find_file(ER_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
-find_file(ER_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+find_file(ER_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(ER_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 list(TRANSFORM ER_MORE_GAMES_URLS PREPEND "\"" OUTPUT_VARIABLE _er_more)
 list(TRANSFORM _er_more APPEND "\"")

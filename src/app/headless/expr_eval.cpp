@@ -26,10 +26,9 @@ Value field(const Expr& expr, const Probes& probes) {
 }
 
 int openedContaining(const Probes& probes, const std::string& text) {
-    const auto& opened = probes.platform.browser().opened();
-    return static_cast<int>(std::count_if(opened.begin(), opened.end(), [&](const auto& url) {
-        return url.find(text) != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(probes.opened.begin(), probes.opened.end(),
+                      [&](const auto& url) { return url.find(text) != std::string::npos; }));
 }
 
 }  // namespace
@@ -62,16 +61,15 @@ Value evaluate(const Expr& expr, const Probes& probes) {
         case Expr::Kind::StoreKey:
             return probes.store.value(expr.name).value_or(Value());
         case Expr::Kind::SoundStarts:
-            return probes.platform.sound().startedCount(expr.name);
+            return probes.sound.startedCount(expr.name);
         case Expr::Kind::SoundsPlaying:
-            return probes.platform.sound().playingCount();
+            return probes.sound.playingCount();
         case Expr::Kind::LogCount:
-            return probes.platform.log().countContaining(expr.name);
+            return probes.log.countContaining(expr.name);
         case Expr::Kind::OpenedCount:
             return openedContaining(probes, expr.name);
         case Expr::Kind::OpenedLast: {
-            const auto& opened = probes.platform.browser().opened();
-            return opened.empty() ? std::string() : opened.back();
+            return probes.opened.empty() ? std::string() : probes.opened.back();
         }
         case Expr::Kind::Field:
         case Expr::Kind::FieldElement:

@@ -1,16 +1,23 @@
 // Reads the current value of a check's EXPR.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/headless/scenario_host.hpp"
 #include "app/headless/script.hpp"
-#include "app/headless/scripted_platform.hpp"
 #include "app/headless/store_probe.hpp"
+#include "platform/log.hpp"
+#include "platform/sound.hpp"
 
 namespace headless {
 
+// What checks read, from the headless driver's scripted platform or the browser's own.
 struct Probes {
     ScenarioHost* host;  // null while the application is not running
-    const ScriptedPlatform& platform;
+    const platform::DebugLog& log;
+    const platform::SoundPlayer& sound;
+    const std::vector<std::string>& opened;  // addresses opened in the browser, in order
     const StoreProbe& store;
 };
 

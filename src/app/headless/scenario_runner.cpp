@@ -128,7 +128,8 @@ double ScenarioRunner::nowMs() const {
 }
 
 Value ScenarioRunner::evaluate(const Expr& expr) {
-    return headless::evaluate(expr, Probes{host_.get(), platform_, store_});
+    return headless::evaluate(expr, Probes{host_.get(), platform_.log(), platform_.sound(),
+                                           platform_.browser().opened(), store_});
 }
 
 Value ScenarioRunner::resolve(const ValueExpr& value) const {

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/headless/line_tokens.hpp"
@@ -37,8 +39,12 @@ std::optional<Value> readNumber(std::string_view word) {
     const char* first = word.data();
     const char* last = word.data() + word.size();
     if (decimal) {
+        // Not std::from_chars: some standard libraries have it for integers only. The classic
+        // locale keeps '.' the decimal point whatever the process's locale is.
+        std::istringstream in{std::string(word)};
+        in.imbue(std::locale::classic());
         double v = 0;
-        if (std::from_chars(first, last, v).ec != std::errc{}) return std::nullopt;
+        if (!(in >> v)) return std::nullopt;
         return Value(v);
     }
     std::int64_t v = 0;

@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 
-#include "app/render/sdl_renderer.hpp"
+#include "app/window/frame_loop.hpp"
 #include "game/game.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/sdl_application.hpp"
@@ -25,9 +24,6 @@ struct WindowDeleter {
 struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
-struct CursorDeleter {
-    void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
-};
 struct SdlSession {
     SdlSession() {
         ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
@@ -37,11 +33,6 @@ struct SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
     bool ok = false;
 };
-
-constexpr int kStageWidth = 800;
-constexpr int kStageHeight = 500;
-// Longest stretch of real time run at once, so a stalled window does not race afterwards.
-constexpr Uint64 kMaxCatchUpMs = 250;
 
 platform::PlatformServices makeServices(const WindowOptions& options, Uint32 networkEvent) {
     platform::PlatformServices services;
@@ -64,14 +55,6 @@ platform::PlatformServices makeServices(const WindowOptions& options, Uint32 net
     return services;
 }
 
-// Maps window pixels to stage units: the stage fills the window exactly in both directions.
-rt::Point toStage(SDL_Window* window, int x, int y) {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window, &w, &h);
-    return {x * static_cast<double>(kStageWidth) / std::max(1, w),
-            y * static_cast<double>(kStageHeight) / std::max(1, h)};
-}
-
 class WindowLoop {
   public:
     WindowLoop(SDL_Window* window, game::Game& game, platform::PlatformServices& services,
@@ -80,7 +63,9 @@ class WindowLoop {
 
     // False when the application should end.
     bool handle(const SDL_Event& e) {
-        rt::Stage& stage = game_.runtime().stage();
+        if (input_.handle(e, window_, game_.runtime().stage())) {
+            return !services_.app->quitRequested();
+        }
         if (e.type == networkEvent_) {
             services_.network->deliverPendingChange();
             return true;
@@ -119,44 +104,6 @@ class WindowLoop {
                 services_.app->sendKey(e.key.keysym.sym);
                 if (e.key.keysym.sym == SDLK_AC_BACK) deactivate();
                 break;
-            // Touches arrive as finger events; the mouse events SDL makes from them are
-            // skipped so that one touch is not counted twice.
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
-                    !fingerDown_) {
-                    SDL_CaptureMouse(SDL_TRUE);  // a release outside the window still arrives
-                    stage.press(toStage(window_, e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
-                    stage.move(toStage(window_, e.motion.x, e.motion.y));
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
-                    !fingerDown_) {
-                    SDL_CaptureMouse(SDL_FALSE);
-                    stage.release(toStage(window_, e.button.x, e.button.y));
-                }
-                break;
-            case SDL_FINGERDOWN:
-                if (!fingerDown_ && !stage.touchDown()) {
-                    fingerDown_ = true;
-                    finger_ = e.tfinger.fingerId;
-                    stage.press(fingerPoint(e.tfinger));
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (fingerDown_ && e.tfinger.fingerId == finger_)
-                    stage.move(fingerPoint(e.tfinger));
-                break;
-            case SDL_FINGERUP:
-                if (fingerDown_ && e.tfinger.fingerId == finger_) {
-                    fingerDown_ = false;
-                    stage.release(fingerPoint(e.tfinger));
-                }
-                break;
             default:
                 break;
         }
@@ -164,9 +111,6 @@ class WindowLoop {
     }
 
   private:
-    static rt::Point fingerPoint(const SDL_TouchFingerEvent& f) {
-        return {f.x * kStageWidth, f.y * kStageHeight};
-    }
     void deactivate() {
         if (!active_) return;
         active_ = false;
@@ -184,8 +128,7 @@ class WindowLoop {
     platform::PlatformServices& services_;
     Uint32 networkEvent_;
     bool active_ = true;
-    bool fingerDown_ = false;
-    SDL_FingerID finger_ = 0;
+    StageInput input_;
 };
 
 }  // namespace
@@ -226,19 +169,14 @@ int runWindow(const WindowOptions& options) {
     SDL_RendererInfo info{};
     const bool vsync =
         SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    render::SdlRenderer drawer(renderer.get(), options.paths.fontRegular, options.paths.fontBold);
-    std::unique_ptr<SDL_Cursor, CursorDeleter> arrow(
-        SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
-    std::unique_ptr<SDL_Cursor, CursorDeleter> hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    FrameDrawer drawer(renderer.get(), options.paths.fontRegular, options.paths.fontBold);
 
     game->start();
     services.app->sendInvoke({});
     WindowLoop loop(window.get(), *game, services, networkEvent);
     rt::Runtime& runtime = game->runtime();
 
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double carriedMs = 0;
+    RealTimeStep step;
     double elapsedMs = 0;
     bool running = true;
     while (running) {
@@ -246,27 +184,13 @@ int runWindow(const WindowOptions& options) {
         while (running && SDL_PollEvent(&e)) running = loop.handle(e);
         if (!running) break;
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        carriedMs += std::min<double>(kMaxCatchUpMs, 1000.0 * static_cast<double>(now - last) /
-                                                         static_cast<double>(frequency));
-        last = now;
-        runtime.advanceMs(carriedMs);
-        elapsedMs += carriedMs;
-        carriedMs = 0;
+        const double ms = step.takeMs();
+        runtime.advanceMs(ms);
+        elapsedMs += ms;
         if (services.app->quitRequested()) break;
         if (options.quitAfterMs && elapsedMs >= *options.quitAfterMs) break;
 
-        const rt::Stage& stage = runtime.stage();
-        SDL_ShowCursor(stage.pointerVisible() ? SDL_ENABLE : SDL_DISABLE);
-        SDL_SetCursor(stage.buttonLookAt(stage.pointer()) ? hand.get() : arrow.get());
-
-        int pw = kStageWidth, ph = kStageHeight;
-        SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
-        drawer.render(runtime.drawList(), static_cast<double>(pw) / kStageWidth,
-                      static_cast<double>(ph) / kStageHeight);
-        SDL_RenderPresent(renderer.get());
+        drawer.draw(runtime);
         if (!vsync) SDL_Delay(2);  // without vsync, do not spin
     }
     return 0;

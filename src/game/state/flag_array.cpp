@@ -1,18 +1,21 @@
 #include "game/state/flag_array.hpp"
 
+#include <algorithm>
+
 namespace game {
 
-FlagArray::FlagArray(int n) : flags_(static_cast<std::size_t>(n > 0 ? n : 0), false) {}
+FlagArray::FlagArray(int n) : size_(std::clamp(n, 0, kCapacity)) {}
 
 FieldValue FlagArray::toJson() const {
     FieldValue list = FieldValue::array();
     list.push_back("");
-    for (bool flag : flags_) list.push_back(flag ? "true" : "false");
+    for (int k = 1; k <= size_; ++k) list.push_back(is(k) ? "true" : "false");
     return list;
 }
 
 std::optional<FlagArray> FlagArray::fromJson(const FieldValue& value, int n) {
-    if (n < 0 || !value.is_array() || value.size() != static_cast<std::size_t>(n) + 1) {
+    if (n < 0 || n > kCapacity || !value.is_array() ||
+        value.size() != static_cast<std::size_t>(n) + 1) {
         return std::nullopt;
     }
     if (!value[0].is_string() || !value[0].get_ref<const std::string&>().empty()) {

@@ -1,9 +1,10 @@
-// A flag array of the game state: elements 1..n, each "true" or "false". Booleans in memory;
-// the texts only appear in the save record and the field registry.
+// A flag array of the game state: elements 1..n, each "true" or "false". Booleans in memory
+// (bits of a fixed-size set, so an empty array is a constant initialiser with every standard
+// library); the texts only appear in the save record and the field registry.
 #pragma once
 
+#include <bitset>
 #include <optional>
-#include <vector>
 
 #include "game/state/field_registry.hpp"
 
@@ -11,8 +12,11 @@ namespace game {
 
 class FlagArray {
   public:
+    // The most elements an array holds; the game's longest has 48.
+    static constexpr int kCapacity = 64;
+
     constexpr FlagArray() = default;
-    // n elements, all "false".
+    // n elements (at most kCapacity), all "false".
     explicit FlagArray(int n);
 
     // Element k; false for k outside 1..n.
@@ -21,11 +25,12 @@ class FlagArray {
     void set(int k) {
         if (k >= 1 && k <= size()) flags_[index(k)] = true;
     }
-    int size() const { return static_cast<int>(flags_.size()); }
+    int size() const { return size_; }
 
     // ["", "false", "true", ...]: element 0 is the empty text.
     FieldValue toJson() const;
-    // The list of toJson() with exactly n elements after element 0; nothing when it is not one.
+    // The list of toJson() with exactly n elements after element 0; nothing when it is not one
+    // (or n is more than kCapacity).
     static std::optional<FlagArray> fromJson(const FieldValue& value, int n);
 
     bool operator==(const FlagArray&) const = default;
@@ -33,7 +38,8 @@ class FlagArray {
   private:
     static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
 
-    std::vector<bool> flags_;
+    std::bitset<kCapacity> flags_;
+    int size_ = 0;
 };
 
 }  // namespace game

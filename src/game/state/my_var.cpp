@@ -1,5 +1,6 @@
 #include "game/state/my_var.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -182,6 +183,14 @@ constexpr auto kFields = std::to_array<MyVarField>({
     step("Sticks_hitted", M::Sticks_hitted),
     step("Ladderropes_hitted", M::Ladderropes_hitted),
 });
+
+constexpr bool flagArraysFit() {
+    return std::all_of(kFields.begin(), kFields.end(), [](const MyVarField& f) {
+        const auto* flags = std::get_if<MyVarField::Flags>(&f.slot);
+        return flags == nullptr || flags->length <= FlagArray::kCapacity;
+    });
+}
+static_assert(flagArraysFit(), "a flag array is longer than FlagArray holds");
 
 template <class... F>
 struct Overloaded : F... {

@@ -51,4 +51,17 @@ TEST(FlagArray, RefusesAnythingButTheExactTexts) {
     }
 }
 
+TEST(FlagArray, HoldsUpToItsCapacity) {
+    constexpr int n = FlagArray::kCapacity;
+    FlagArray full(n);
+    full.set(n);
+    EXPECT_EQ(full.size(), n);
+    EXPECT_TRUE(full.is(n));
+    EXPECT_EQ(FlagArray::fromJson(full.toJson(), n), full);
+    EXPECT_EQ(FlagArray(n + 1).size(), n);
+    FieldValue tooLong = FieldValue::array({""});
+    for (int k = 0; k <= n; ++k) tooLong.push_back("false");
+    EXPECT_FALSE(FlagArray::fromJson(tooLong, n + 1));
+}
+
 }  // namespace

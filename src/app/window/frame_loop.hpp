@@ -1,0 +1,64 @@
+// The parts of the frame loop that the desktop window and the browser page share: mouse and
+// touch events to the stage's one touch point, real time in bounded steps, and one drawn frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/render/sdl_renderer.hpp"
+#include "runtime/runtime.hpp"
+
+namespace app {
+
+inline constexpr int kStageWidth = 800;
+inline constexpr int kStageHeight = 500;
+
+// Mouse and finger events to the stage. Touches arrive as finger events; the mouse events SDL
+// makes from them are skipped so that one touch is not counted twice. While one finger is down,
+// the others and the mouse are ignored.
+class StageInput {
+  public:
+    // False when `e` is not a mouse or finger event (and so was not handled).
+    bool handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage);
+
+  private:
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+};
+
+// The real time that passed since the last call, at most 250 ms, so a stalled window or a
+// hidden page does not race through the frames it missed.
+class RealTimeStep {
+  public:
+    RealTimeStep();
+    double takeMs();
+
+  private:
+    Uint64 frequency_;
+    Uint64 last_;
+};
+
+// Draws the stage over the renderer's whole output and shows the pointer as the stage asks.
+class FrameDrawer {
+  public:
+    // Throws std::runtime_error naming a font that does not open.
+    FrameDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
+                const std::filesystem::path& fontBold);
+
+    void draw(const rt::Runtime& runtime);
+
+  private:
+    struct CursorDeleter {
+        void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+    };
+    using CursorPtr = std::unique_ptr<SDL_Cursor, CursorDeleter>;
+
+    SDL_Renderer* renderer_;
+    render::SdlRenderer drawer_;
+    CursorPtr arrow_;
+    CursorPtr hand_;
+    int pointerLook_ = -1;  // 0 hidden, 1 arrow, 2 hand; -1 before the first frame
+};
+
+}  // namespace app
