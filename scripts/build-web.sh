@@ -91,7 +91,7 @@ fi
 
 echo "web: building the game"
 emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DER_TESTS=OFF \
-  -DER_WASM_PREFIX="$prefix" -DER_WEB_OUTPUT_DIR="$out" >"$out/configure.log" 2>&1 ||
+  -DER_WERROR=ON -DER_WASM_PREFIX="$prefix" -DER_WEB_OUTPUT_DIR="$out" >"$out/configure.log" 2>&1 ||
   { tail -n 40 "$out/configure.log"; exit 1; }
 cmake --build "$out/cmake" --target escape-room-web -j"$jobs"
 echo "web: built $out/index.html"

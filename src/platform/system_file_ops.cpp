@@ -5,6 +5,10 @@
 
 #include "platform/file_ops.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web_storage.hpp"
+#endif
+
 #if defined(__unix__) || defined(__APPLE__)
 #define ER_POSIX_FILES 1
 #include <fcntl.h>
@@ -129,7 +133,11 @@ class SystemFileOps final : public FileOps {
     }
 
     std::error_code syncFolder([[maybe_unused]] const std::filesystem::path& folder) override {
-#ifdef ER_POSIX_FILES
+#if defined(__EMSCRIPTEN__)
+        // The page's files live in memory; this writes them back to IndexedDB.
+        persistFolders();
+        return {};
+#elif defined(ER_POSIX_FILES)
         UniqueFd fd = openFd(folder, O_RDONLY | O_DIRECTORY);
         if (!fd.valid()) return lastError();
         // Some filesystems cannot sync a folder at all; that is not a failed write.

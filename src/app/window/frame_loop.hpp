@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/render/sdl_handles.hpp"
 #include "app/render/sdl_renderer.hpp"
 #include "runtime/runtime.hpp"
 
@@ -13,6 +14,22 @@ namespace app {
 
 inline constexpr int kStageWidth = 800;
 inline constexpr int kStageHeight = 500;
+
+// SDL initialised (video, audio, events, timer) while this lives.
+struct SdlSession {
+    SdlSession() {
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool ok = false;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
 // Mouse and finger events to the stage. Touches arrive as finger events; the mouse events SDL
 // makes from them are skipped so that one touch is not counted twice. While one finger is down,

@@ -18,22 +18,6 @@
 namespace app {
 namespace {
 
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct SdlSession {
-    SdlSession() {
-        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
-    }
-    ~SdlSession() { SDL_Quit(); }
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
-    bool ok = false;
-};
-
 platform::PlatformServices makeServices(const WindowOptions& options, Uint32 networkEvent) {
     platform::PlatformServices services;
     services.log = std::make_unique<platform::DebugLog>();
@@ -152,15 +136,14 @@ int runWindow(const WindowOptions& options) {
         return 1;
     }
 
-    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-        "Escape Room", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-        kStageWidth, kStageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    WindowPtr window(SDL_CreateWindow("Escape Room", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                      SDL_WINDOWPOS_CENTERED_DISPLAY(0), kStageWidth, kStageHeight,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         std::cerr << "escape-room: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    render::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         std::cerr << "escape-room: cannot render: " << SDL_GetError() << "\n";

@@ -1,0 +1,18 @@
+#include "platform/web_browser.hpp"
+
+#include "platform/sdl_browser.hpp"
+#include "platform/web_platform_js.hpp"
+
+namespace platform {
+
+void WebBrowser::open(std::string_view url) {
+    const std::string address(url);
+    if (!isWebAddress(url)) {
+        log_.write("browser: not a web address, not opened: \"" + address + "\"");
+        return;
+    }
+    opened_.push_back(address);
+    er_open_address(address.c_str());
+}
+
+}  // namespace platform
