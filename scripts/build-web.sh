@@ -69,6 +69,7 @@ build_library() {
   emmake make -C "$deps/build/$package" -j"$jobs" install >>"$deps/build-$package.log" 2>&1 ||
     { tail -n 40 "$deps/build-$package.log"; return 1; }
   touch "$stamp"
+  rm -rf "$deps/build/$package" "$deps/src/$package"  # the prefix holds all that is needed
 }
 
 mkdir -p "$prefix/include"

@@ -52,14 +52,15 @@ mergeInto(LibraryManager.library, {
     return document.visibilityState === 'hidden' ? 1 : 0;
   },
 
-  // A folder kept in IndexedDB: loaded once at mount, written back after every change. One
-  // write runs at a time; a change made meanwhile is written right after it.
+  // A folder kept in IndexedDB: loaded once at mount, written back after every change. The
+  // write is one transaction whose requests are all made before this returns, so that a write
+  // started as the page is left (pagehide) is not lost with the page: IndexedDB finishes it.
   er_storage_mount__deps: ['$FS', '$IDBFS'],
   er_storage_mount: function (folder) {
     const path = UTF8ToString(folder);
-    const state = (Module.erStorage = { ready: false, writing: false, again: false });
+    const state = (Module.erStorage = { ready: false, mount: null, stored: [] });
     try {
-      FS.mount(IDBFS, {}, path);
+      state.mount = FS.mount(IDBFS, {}, path).mount;
     } catch (error) {
       console.error('storage: cannot keep ' + path + ' in IndexedDB: ' + error);
       state.ready = true;
@@ -67,30 +68,50 @@ mergeInto(LibraryManager.library, {
     }
     FS.syncfs(true, (error) => {
       if (error) console.error('storage: cannot load ' + path + ' from IndexedDB: ' + error);
+      IDBFS.getLocalSet(state.mount, (listError, local) => {
+        if (!listError) state.stored = Object.keys(local.entries);
+      });
       state.ready = true;
     });
   },
   er_storage_ready: function () {
     return Module.erStorage && Module.erStorage.ready ? 1 : 0;
   },
-  er_storage_persist__deps: ['$FS'],
+  er_storage_persist__deps: ['$FS', '$IDBFS'],
   er_storage_persist: function () {
     const state = Module.erStorage;
-    if (!state || !state.ready) return;
-    if (state.writing) {
-      state.again = true;
-      return;
-    }
-    const write = () => {
-      state.writing = true;
-      state.again = false;
-      FS.syncfs(false, (error) => {
-        if (error) console.error('storage: cannot write to IndexedDB: ' + error);
-        state.writing = false;
-        if (state.again) write();
+    if (!state || !state.ready || !state.mount) return;
+    const failed = (error) => console.error('storage: cannot write to IndexedDB: ' + error);
+    IDBFS.getDB(state.mount.mountpoint, (dbError, db) => {
+      if (dbError) return failed(dbError);
+      IDBFS.getLocalSet(state.mount, (listError, local) => {
+        if (listError) return failed(listError);
+        let transaction;
+        try {
+          transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        } catch (error) {
+          return failed(error);
+        }
+        transaction.onerror = (event) => {
+          failed(transaction.error);
+          event.preventDefault();
+        };
+        const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        const now = Object.keys(local.entries);
+        for (const path of now) {
+          IDBFS.loadLocalEntry(path, (error, entry) => {
+            if (error) return failed(error);
+            files.put(entry, path);
+          });
+        }
+        for (const path of state.stored) {
+          if (!(path in local.entries)) files.delete(path);
+        }
+        state.stored = now;
+        // Committed now rather than when the page next idles, which a closing page never does.
+        if (transaction.commit) transaction.commit();
       });
-    };
-    write();
+    });
   },
 
   // Addresses open in a new tab that gets no handle on the game's page.

@@ -1,5 +1,5 @@
-// Serves a folder on 127.0.0.1 for the browser tests: `node serve.mjs FOLDER`. Prints the port
-// it listens on, then serves until it is stopped.
+// Serves a folder on 127.0.0.1: `node serve.mjs FOLDER [PORT]`. Prints the port it listens on
+// (any free one without PORT), then serves until it is stopped.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -27,4 +27,4 @@ const server = http.createServer((request, response) => {
   fs.createReadStream(file).pipe(response);
 });
 
-server.listen(0, '127.0.0.1', () => console.log(server.address().port));
+server.listen(Number(process.argv[3] ?? 0), '127.0.0.1', () => console.log(server.address().port));
