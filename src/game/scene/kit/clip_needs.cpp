@@ -9,6 +9,9 @@ template <class... F>
 struct Visit : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (Clang before 17).
+template <class... F>
+Visit(F...) -> Visit<F...>;
 
 void addLabel(ClipNeeds& needs, std::string_view label) {
     if (!label.empty()) needs.labels.emplace_back(label);

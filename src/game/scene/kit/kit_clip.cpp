@@ -15,6 +15,9 @@ template <class... F>
 struct Visit : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (Clang before 17).
+template <class... F>
+Visit(F...) -> Visit<F...>;
 
 }  // namespace
 
