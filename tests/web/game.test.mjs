@@ -104,6 +104,12 @@ describe('play', () => {
       await click(page, 'Right_btn');
       await until(page, 'root.label', 'f1');
       assert.deepEqual(page.errors, []);
+
+      // The debug log goes to the console, line by line.
+      const prefix = '[AdMobExample] ';
+      const inConsole = page.logged.filter((line) => line.includes(prefix)).length;
+      assert.ok(inConsole > 0);
+      assert.equal(inConsole, await query(page, `log.count "${prefix}"`));
     }));
 
   test('touch taps go from the menu into the first scene, each tap counted once', () =>

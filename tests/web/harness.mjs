@@ -36,7 +36,9 @@ export function launchBrowser() {
 export async function openGame(context, url) {
   const page = await context.newPage();
   page.errors = [];
+  page.logged = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => page.logged.push(message.text()));
   await page.goto(url);
   await waitUntilStarted(page);
   return page;
