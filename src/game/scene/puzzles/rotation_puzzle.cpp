@@ -177,7 +177,7 @@ void RotationPuzzle::startPuzzle() {
     for (int k = 1; k <= kSlots; ++k) {
         auto s = slot(k);
         if (!s) continue;
-        s->vars()["hitted"] = hitArray[static_cast<std::size_t>(k)];
+        s->vars()["hitted"] = static_cast<bool>(hitArray[static_cast<std::size_t>(k)]);
         s->vars()["num"] = static_cast<double>(k);
         rt::Handle<rt::DisplayObject> handle(s);
         armTap(*s, std::string(kSlotKey), [this, handle] {
