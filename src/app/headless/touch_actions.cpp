@@ -22,11 +22,10 @@ void revealInBar(rt::Runtime& runtime, std::string_view path) {
     const rt::DisplayPtr item = runtime.root() ? runtime.root()->findPath(path) : nullptr;
     if (!item || !item->onScreen()) return;
     for (int taps = 0; taps < kMostScrollTaps && item->hiddenByWindow(); ++taps) {
-        const rt::DisplayPtr bar = runtime.root()->findPath("pannals");
-        if (!bar) return;
-        const double above = bar->stageBounds().centre().y;
-        const char* arrow =
-            item->stageBounds().centre().y < above ? "pannals.bar_up" : "pannals.bar_down";
+        // The bar's window spans the stage's height: an item above its middle lies above it.
+        const char* arrow = item->stageBounds().centre().y < rt::Stage::kHeight / 2
+                                ? "pannals.bar_up"
+                                : "pannals.bar_down";
         const rt::Point before = item->stageBounds().centre();
         tap(runtime, arrow);
         if (item->stageBounds().centre().y == before.y) return;  // locked, or at its end
