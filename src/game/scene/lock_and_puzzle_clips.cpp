@@ -2,6 +2,7 @@
 
 #include "game/scene/locks/code_lock.hpp"
 #include "game/scene/puzzles/rotation_puzzle.hpp"
+#include "game/scene/puzzles/wood_pile.hpp"
 #include "runtime/content_loader.hpp"
 
 namespace game {
@@ -28,6 +29,7 @@ void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibr
     }
     classes.add<RotationPuzzle>("Symbol82_489");
     classes.add<RotationPuzzleView>("Symbol81_486");
+    classes.add<WoodPile>(WoodPile::kClassName);
 }
 
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds() {
@@ -38,6 +40,7 @@ std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds() {
     }
     needs.push_back(RotationPuzzle::needs());
     needs.push_back(RotationPuzzleView::needs());
+    needs.push_back(WoodPile::needs());
     return needs;
 }
 

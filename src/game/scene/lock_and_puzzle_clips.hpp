@@ -1,4 +1,4 @@
-// The clip classes of the code locks and the rotation path puzzle.
+// The clip classes of the code locks, the rotation path puzzle and the wood pile.
 #pragma once
 
 #include <vector>

@@ -22,4 +22,8 @@ std::vector<kit::ClipRow> panelDoors();
 // The final door, whose opening ends the game.
 std::vector<kit::ClipRow> finalDoor();
 
+// The clips that take several parts: ladder, pieces board, crowbars, bucket and pump; the wood
+// pile's miniature.
+std::vector<kit::ClipRow> placementPuzzles();
+
 }  // namespace game::rows

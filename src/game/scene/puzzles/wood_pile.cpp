@@ -1,0 +1,114 @@
+#include "game/scene/puzzles/wood_pile.hpp"
+
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kWoodPieces = 8;
+constexpr int kRestFrame = 17;
+constexpr double kFadeSeconds = 0.4;
+constexpr int kRodItem = 21;
+constexpr int kView = 31;
+constexpr const char* kTapKey = "take";
+
+std::string woodName(int k) {
+    return "wood" + std::to_string(k);
+}
+
+}  // namespace
+
+WoodPile::WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    addFrameScript(1, [this] {
+        stop();
+        if (MyVar::GlassHitArr.is(3)) gotoAndStop("a3");
+    });
+    addFrameScript(2, [this] {
+        if (auto root = Ads::of(this->runtime())) root->DisabledFunc();
+    });
+    addFrameScript(kRestFrame, [this] { rest(); });
+}
+
+kit::ClipNeeds WoodPile::needs() {
+    kit::ClipNeeds needs{kClassName, kRestFrame, {"a3"}, {"rod1"}};
+    for (int k = 1; k <= kWoodPieces; ++k) needs.children.push_back(woodName(k));
+    return needs;
+}
+
+void WoodPile::rest() {
+    stop();
+    auto root = Ads::of(runtime());
+    if (!root) return;
+    auto keepAlive = shared_from_this();
+    // The glass comes back (or is retired) once for this use; its fly-in unlocks input.
+    if (MyVar::GlassHitArr.is(3) && !MyVar::glass3_hitted) {
+        MyVar::glass3_hitted = true;
+        root->GlassFun();
+    }
+    if (!destroyed()) setUpPile();
+}
+
+void WoodPile::setUpPile() {
+    for (int k = 1; k <= kWoodPieces; ++k) {
+        auto piece = childByName(woodName(k));
+        if (!piece) continue;
+        if (MyVar::WoodArr.is(k)) {
+            piece->setVisible(false);
+            armRod();
+        } else if (piece->visible()) {
+            piece->setButtonLook(true);
+            piece->addTouchListener(rt::TouchKind::Tap, kTapKey,
+                                    [this, k](const rt::TouchEvent&) { clearWood(k); });
+        }
+    }
+}
+
+// The flag is set before the fade, so a game saved during it restores with the piece gone.
+void WoodPile::clearWood(int k) {
+    auto piece = childByName(woodName(k));
+    auto root = Ads::of(runtime());
+    if (!piece || !root) return;
+    MyVar::WoodArr.set(k);
+    piece->setButtonLook(false);
+    piece->removeTouchListener(rt::TouchKind::Tap, kTapKey);
+    root->DisabledFunc();
+    rt::Handle<WoodPile> self(std::static_pointer_cast<WoodPile>(shared_from_this()));
+    rt::Handle<rt::DisplayObject> faded(piece);
+    runtime().tweens().to(piece, kFadeSeconds, {.alpha = 0}, rt::Ease::QuadOut, [self, faded] {
+        auto pile = self.lock();
+        auto gone = faded.lock();
+        if (!pile || !gone) return;
+        gone->setVisible(false);
+        if (auto r = Ads::of(pile->runtime())) r->EnabledFunc();
+        pile->armRod();
+    });
+}
+
+void WoodPile::armRod() {
+    auto rod = childByName("rod1");
+    if (!rod) return;
+    if (MyVar::RodTakeArr.is(1)) {
+        rod->setVisible(false);
+        return;
+    }
+    rod->setButtonLook(true);
+    // Attached under one key, so arming it again changes nothing.
+    rod->addTouchListener(rt::TouchKind::Tap, kTapKey,
+                          [this](const rt::TouchEvent&) { takeRod(); });
+}
+
+void WoodPile::takeRod() {
+    auto rod = childByName("rod1");
+    auto root = Ads::of(runtime());
+    if (!rod || !root) return;
+    MyVar::RodTakeArr.set(1);
+    MyVar::FrmArr.set(kView);
+    rod->setButtonLook(false);
+    rod->setVisible(false);
+    rod->removeTouchListener(rt::TouchKind::Tap, kTapKey);
+    root->subtakeInv(kRodItem);
+}
+
+}  // namespace game
