@@ -1,5 +1,6 @@
 #include "game/scene/puzzles/wood_pile.hpp"
 
+#include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
@@ -25,9 +26,7 @@ WoodPile::WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(ru
         stop();
         if (MyVar::GlassHitArr.is(3)) gotoAndStop("a3");
     });
-    addFrameScript(2, [this] {
-        if (auto root = Ads::of(this->runtime())) root->DisabledFunc();
-    });
+    addFrameScript(2, [this] { lockInput(this->runtime()); });
     addFrameScript(kRestFrame, [this] { rest(); });
 }
 
@@ -58,9 +57,7 @@ void WoodPile::setUpPile() {
             piece->setVisible(false);
             armRod();
         } else if (piece->visible()) {
-            piece->setButtonLook(true);
-            piece->addTouchListener(rt::TouchKind::Tap, kTapKey,
-                                    [this, k](const rt::TouchEvent&) { clearWood(k); });
+            armTap(*piece, kTapKey, [this, k] { clearWood(k); });
         }
     }
 }
@@ -68,12 +65,10 @@ void WoodPile::setUpPile() {
 // The flag is set before the fade, so a game saved during it restores with the piece gone.
 void WoodPile::clearWood(int k) {
     auto piece = childByName(woodName(k));
-    auto root = Ads::of(runtime());
-    if (!piece || !root) return;
+    if (!piece) return;
     MyVar::WoodArr.set(k);
-    piece->setButtonLook(false);
-    piece->removeTouchListener(rt::TouchKind::Tap, kTapKey);
-    root->DisabledFunc();
+    disarmTap(*piece, kTapKey);
+    lockInput(runtime());
     rt::Handle<WoodPile> self(std::static_pointer_cast<WoodPile>(shared_from_this()));
     rt::Handle<rt::DisplayObject> faded(piece);
     runtime().tweens().to(piece, kFadeSeconds, {.alpha = 0}, rt::Ease::QuadOut, [self, faded] {
@@ -81,7 +76,7 @@ void WoodPile::clearWood(int k) {
         auto gone = faded.lock();
         if (!pile || !gone) return;
         gone->setVisible(false);
-        if (auto r = Ads::of(pile->runtime())) r->EnabledFunc();
+        unlockInput(pile->runtime());
         pile->armRod();
     });
 }
@@ -93,10 +88,8 @@ void WoodPile::armRod() {
         rod->setVisible(false);
         return;
     }
-    rod->setButtonLook(true);
     // Attached under one key, so arming it again changes nothing.
-    rod->addTouchListener(rt::TouchKind::Tap, kTapKey,
-                          [this](const rt::TouchEvent&) { takeRod(); });
+    armTap(*rod, kTapKey, [this] { takeRod(); });
 }
 
 void WoodPile::takeRod() {
@@ -105,9 +98,8 @@ void WoodPile::takeRod() {
     if (!rod || !root) return;
     MyVar::RodTakeArr.set(1);
     MyVar::FrmArr.set(kView);
-    rod->setButtonLook(false);
+    disarmTap(*rod, kTapKey);
     rod->setVisible(false);
-    rod->removeTouchListener(rt::TouchKind::Tap, kTapKey);
     root->subtakeInv(kRodItem);
 }
 
