@@ -51,6 +51,8 @@ const std::vector<Layout>& layouts() {
          {{"a1", 1}, {"a2", 2}},
          join<std::pair<std::string, int>>({numbered("stick", 2, 1),
                                             numbered("ladderrope", 4, 1),
+                                            numbered("stick", 2, 2),
+                                            numbered("ladderrope", 4, 2),
                                             {{"mchit1", 1}, {"ladder2", 2}}}),
          {"stick1", "stick2", "ladderrope1", "ladderrope2", "ladderrope3", "ladderrope4"}},
         {"UI_bb4",

@@ -18,32 +18,50 @@ constexpr const char* kLadderWhole = "Sticks_hitted & Ladderropes_hitted";
 constexpr const char* kCrowbarsIn = "CrowbarHitArr[1] & CrowbarHitArr[2]";
 constexpr const char* kBucketAndPumpIn = "BucketHitArr[1] & pump1_hitted";
 
+// The ladder's sticks and ropes, each shown exactly when it was fitted: on the examined ladder,
+// and on the copies inside the icon state clip of item 4.
+std::vector<Step> ladderParts() {
+    return {
+        ShowIf{"stick1", "StickHitArr[1]"},           ShowIf{"stick2", "StickHitArr[2]"},
+        ShowIf{"ladderrope1", "LadderRopeHitArr[1]"}, ShowIf{"ladderrope2", "LadderRopeHitArr[2]"},
+        ShowIf{"ladderrope3", "LadderRopeHitArr[3]"}, ShowIf{"ladderrope4", "LadderRopeHitArr[4]"}};
+}
+std::vector<Step> iconLadderParts() {
+    return {ShowIf{"bb.stick1", "StickHitArr[1]"},
+            ShowIf{"bb.stick2", "StickHitArr[2]"},
+            ShowIf{"bb.ladderrope1", "LadderRopeHitArr[1]"},
+            ShowIf{"bb.ladderrope2", "LadderRopeHitArr[2]"},
+            ShowIf{"bb.ladderrope3", "LadderRopeHitArr[3]"},
+            ShowIf{"bb.ladderrope4", "LadderRopeHitArr[4]"}};
+}
+
+std::vector<Step> joined(std::initializer_list<std::vector<Step>> parts) {
+    std::vector<Step> all;
+    for (const std::vector<Step>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 }  // namespace
 
 std::vector<ClipRow> placementPuzzles() {
     return {
-        // The broken ladder (examine panel frame 9, item 4): sticks and ropes as placed; whole,
+        // The broken ladder (examine panel frame 9, item 4): sticks and ropes as fitted; mended,
         // it is taken as item 61 and item 4 leaves the bar.
         {"Symbol104_94",
          {{1,
-           {Stop{}, GoIf{kLadderWhole, "a2"}, Call{&Ads::LadderVisFun},
-            ShowIf{"stick1", "StickHitArr[1]"}, ShowIf{"stick2", "StickHitArr[2]"},
-            ShowIf{"ladderrope1", "LadderRopeHitArr[1]"},
-            ShowIf{"ladderrope2", "LadderRopeHitArr[2]"},
-            ShowIf{"ladderrope3", "LadderRopeHitArr[3]"},
-            ShowIf{"ladderrope4", "LadderRopeHitArr[4]"}}},
-          {2,
-           {Stop{},
-            PickUp{
-                "ladder2", 61, "LadderTakeArr[2]", {}, &Ads::Ladder1TakeFun, {}, SetIcon{4, 2}}}}}},
+           joined({{Stop{}, GoIf{kLadderWhole, "a2"}, Call{&Ads::LadderVisFun}}, ladderParts()})},
+          {2, joined({{Stop{}},
+                      ladderParts(),
+                      {PickUp{"ladder2",
+                              61,
+                              "LadderTakeArr[2]",
+                              {},
+                              &Ads::Ladder1TakeFun,
+                              {},
+                              SetIcon{4, 2}}}})}}},
         // The ladder's icon (md4): whole, or broken with the parts fitted so far.
         {"dhdfhj_134",
-         {{1,
-           {Stop{}, ChildAt{"bb", 2, kLadderWhole}, ShowIf{"bb.stick1", "StickHitArr[1]"},
-            ShowIf{"bb.stick2", "StickHitArr[2]"}, ShowIf{"bb.ladderrope1", "LadderRopeHitArr[1]"},
-            ShowIf{"bb.ladderrope2", "LadderRopeHitArr[2]"},
-            ShowIf{"bb.ladderrope3", "LadderRopeHitArr[3]"},
-            ShowIf{"bb.ladderrope4", "LadderRopeHitArr[4]"}}},
+         {{1, joined({{Stop{}, ChildAt{"bb", 2, kLadderWhole}}, iconLadderParts()})},
           {2, {Stop{}}}}},
 
         // The pieces board (mv16): three pieces, then the board slides away from the hammer.
