@@ -1,7 +1,8 @@
 // The clips that take several parts before they move on: the ladder mended in the examine
 // panel, the pieces board of mv16, the crowbars spot of mv45 and the bucket and pump of mv14,
 // with their view clips, miniatures and the ladder's icon; and the wood pile's miniature. Each
-// placed part shows at once; a complete set restores straight to the stop label after its step.
+// placed part shows at once and stays where it was placed through the steps that follow; a
+// complete set restores straight to the stop label after its step.
 // A pair whose two part flags are both in counts as complete even when its pair check never
 // moved the content (the view was closed, or the game saved, within the check's 100 ms).
 #include "game/scene/rows/rows.hpp"
@@ -95,7 +96,9 @@ std::vector<ClipRow> placementPuzzles() {
             ShowIf{"crowbar1", "CrowbarHitArr[1]"}, ShowIf{"crowbar2", "CrowbarHitArr[2]"}}},
           {129, {Lock{}}},
           {162, {Unlock{}}},
-          {163, {Stop{}, PickUp{"crowbar3", 59, "CrowbarTakeArr[3]", {"FrmArr[45]"}}}}}},
+          {163,
+           {Stop{}, ShowIf{"crowbar1", "CrowbarHitArr[1]"}, ShowIf{"crowbar2", "CrowbarHitArr[2]"},
+            PickUp{"crowbar3", 59, "CrowbarTakeArr[3]", {"FrmArr[45]"}}}}}},
         {"hdhdhdgh_526",
          {{1, {Stop{}, GoIf{"PetrolcanHitArr[1]", "a3"}}},
           {2, {Stop{}, GoIf{"RodHitArr[1]", "a5"}}},
@@ -111,7 +114,9 @@ std::vector<ClipRow> placementPuzzles() {
          {{1,
            {Stop{}, GoIf{kBucketAndPumpIn, "a2"}, ShowIf{"bucket1", "BucketHitArr[1]"},
             ShowIf{"pump1", "pump1_hitted"}}},
-          {2, {Stop{}, GoIf{"OpenArr[16]", "a4"}, Unlock{}, Door{16, "a4", "a3"}}},
+          {2,
+           {Stop{}, ShowIf{"bucket1", "BucketHitArr[1]"}, ShowIf{"pump1", "pump1_hitted"},
+            GoIf{"OpenArr[16]", "a4"}, Unlock{}, Door{16, "a4", "a3"}}},
           {3, {Lock{}}},
           {25, {Unlock{}}},
           {26, {Stop{}, Door{17, "a6", "a5"}}},
