@@ -64,7 +64,7 @@ const std::vector<Layout>& layouts() {
          25,
          {{"a1", 1}, {"a2", 2}, {"a3", 25}},
          join<std::pair<std::string, int>>(
-             {numbered("piece", 3, 1), {{"mchit1", 1}, {"hammer2", 25}}}),
+             {numbered("piece", 3, 1), numbered("piece", 3, 25), {{"mchit1", 1}, {"hammer2", 25}}}),
          {"piece1", "piece2", "piece3"}},
         {"S3_Mini16",
          2,
