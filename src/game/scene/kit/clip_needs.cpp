@@ -17,6 +17,16 @@ void addLabel(ClipNeeds& needs, std::string_view label) {
     if (!label.empty()) needs.labels.emplace_back(label);
 }
 
+// A label the clip goes to and rests on, which must sit on one of the row's stop frames.
+void addStopLabel(ClipNeeds& needs, std::string_view label) {
+    addLabel(needs, label);
+    if (!label.empty()) needs.stopLabels.emplace_back(label);
+}
+
+bool contains(const std::vector<int>& frames, int frame) {
+    return std::find(frames.begin(), frames.end(), frame) != frames.end();
+}
+
 // The symbol placed as `path` (names joined by dots) inside `from`, on any of its frames.
 const rt::Symbol* placedSymbol(const rt::Symbol& from, std::string_view path, bool& found) {
     const auto dot = path.find('.');
@@ -39,31 +49,49 @@ const rt::Symbol* placedSymbol(const rt::Symbol& from, std::string_view path, bo
     return nullptr;
 }
 
+bool placedOn(const rt::Symbol& from, std::string_view name, int frame) {
+    return std::any_of(from.children.begin(), from.children.end(),
+                       [&](const rt::Placement& p) { return p.name == name && p.onFrame(frame); });
+}
+
 }  // namespace
 
 ClipNeeds needsOf(const ClipRow& row) {
     ClipNeeds needs{std::string(row.className)};
+    std::vector<int> scripted;
     for (const FrameSteps& frame : row.frames) {
         needs.lastFrame = std::max(needs.lastFrame, frame.frame);
+        if (contains(scripted, frame.frame)) needs.scriptedTwice.push_back(frame.frame);
+        scripted.push_back(frame.frame);
+        auto addChild = [&](std::string_view path) {
+            needs.childrenOnFrames.push_back({std::string(path), frame.frame});
+        };
         for (const Step& step : frame.steps) {
             std::visit(Visit{
-                           [&](const GoIf& g) { addLabel(needs, g.label); },
+                           [&](const Stop&) { needs.stopFrames.push_back(frame.frame); },
+                           [&](const GoIf& g) {
+                               if (g.play) {
+                                   addLabel(needs, g.label);
+                               } else {
+                                   addStopLabel(needs, g.label);
+                               }
+                           },
                            [&](const SetIcon& i) { needs.icons.push_back(i.item); },
-                           [&](const ShowIf& s) { needs.children.emplace_back(s.child); },
-                           [&](const HideIf& h) { needs.children.emplace_back(h.child); },
-                           [&](const ChildAt& c) { needs.children.emplace_back(c.child); },
+                           [&](const ShowIf& s) { addChild(s.child); },
+                           [&](const HideIf& h) { addChild(h.child); },
+                           [&](const ChildAt& c) { addChild(c.child); },
                            [&](const Door& d) {
-                               addLabel(needs, d.opened);
+                               addStopLabel(needs, d.opened);
                                addLabel(needs, d.playFrom);
-                               needs.children.push_back("open" + std::to_string(d.k) + "door");
+                               addChild("open" + std::to_string(d.k) + "door");
                            },
                            [&](const TapTo& t) {
                                needs.children.emplace_back(t.instance);
                                addLabel(needs, t.label);
                            },
                            [&](const PickUp& p) {
-                               needs.children.emplace_back(p.instance);
-                               addLabel(needs, p.takenLabel);
+                               addChild(p.instance);
+                               addStopLabel(needs, p.takenLabel);
                                if (p.icon) needs.icons.push_back(p.icon->item);
                            },
                            [](const auto&) {},
@@ -87,13 +115,32 @@ std::vector<std::string> checkNeeds(const rt::SymbolLibrary& library, const Clip
         fault("scripts frame " + std::to_string(needs.lastFrame) + " of " +
               std::to_string(symbol.frames));
     }
+    for (int frame : needs.scriptedTwice) {
+        fault("frame " + std::to_string(frame) + " scripted twice");
+    }
     for (const std::string& label : needs.labels) {
         if (!symbol.labelFrame(label)) fault("no label \"" + label + "\"");
+    }
+    for (const std::string& label : needs.stopLabels) {
+        const auto frame = symbol.labelFrame(label);
+        if (frame && !contains(needs.stopFrames, *frame)) {
+            fault("label \"" + label + "\" on frame " + std::to_string(*frame) +
+                  ", where the clip does not stop");
+        }
     }
     for (const std::string& child : needs.children) {
         bool found = false;
         placedSymbol(symbol, child, found);
         if (!found) fault("no child " + child);
+    }
+    for (const ChildNeed& child : needs.childrenOnFrames) {
+        bool found = false;
+        placedSymbol(symbol, child.path, found);
+        if (!found) {
+            fault("no child " + child.path);
+        } else if (!placedOn(symbol, child.path.substr(0, child.path.find('.')), child.frame)) {
+            fault("no child " + child.path + " on frame " + std::to_string(child.frame));
+        }
     }
     const auto bar = library.find("UI_PannalsContent");
     for (int item : needs.icons) {

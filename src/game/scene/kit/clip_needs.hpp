@@ -11,12 +11,23 @@
 
 namespace game::kit {
 
+// A child (a dotted path from the clip) that the steps of `frame` reach: its first instance must
+// be placed on that frame.
+struct ChildNeed {
+    std::string path;
+    int frame;
+};
+
 struct ClipNeeds {
     std::string className;
     int lastFrame = 1;
     std::vector<std::string> labels = {};
-    std::vector<std::string> children = {};
-    std::vector<int> icons = {};  // items whose icon state clip md<id>.bb is set
+    std::vector<std::string> children = {};    // placed on any frame
+    std::vector<int> icons = {};               // items whose icon state clip md<id>.bb is set
+    std::vector<std::string> stopLabels = {};  // labels the clip jumps to and rests on
+    std::vector<int> stopFrames = {};          // frames whose steps stop the clip
+    std::vector<int> scriptedTwice = {};       // frames the row lists more than once
+    std::vector<ChildNeed> childrenOnFrames = {};
 };
 
 ClipNeeds needsOf(const ClipRow& row);
