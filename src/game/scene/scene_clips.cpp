@@ -22,8 +22,10 @@ bool waitsOnFirstFrame(const kit::ClipRow& row) {
 const std::vector<kit::ClipRow>& sceneClipRows() {
     static const std::vector<kit::ClipRow> rows = [] {
         std::vector<kit::ClipRow> all;
-        for (auto part : {rows::openPickUps, rows::doors, rows::doorViews, rows::panelDoors,
-                          rows::finalDoor, rows::placementPuzzles}) {
+        for (auto part :
+             {rows::openPickUps, rows::doors, rows::doorViews, rows::panelDoors, rows::finalDoor,
+              rows::placementPuzzles, rows::stepContents, rows::selfAnimatingViews,
+              rows::panelContents, rows::miniatures, rows::itemIcons}) {
             for (kit::ClipRow& row : part()) all.push_back(std::move(row));
         }
         return all;

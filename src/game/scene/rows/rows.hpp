@@ -26,4 +26,19 @@ std::vector<kit::ClipRow> finalDoor();
 // pile's miniature.
 std::vector<kit::ClipRow> placementPuzzles();
 
+// Close-up contents revealed by one or two uses of an item, and the ladder target.
+std::vector<kit::ClipRow> stepContents();
+
+// The close-up views that animate themselves and end as part of the scene.
+std::vector<kit::ClipRow> selfAnimatingViews();
+
+// The examine-panel contents of the items worked on in the panel.
+std::vector<kit::ClipRow> panelContents();
+
+// The view clips that show a miniature of their close-up, and the self-restoring miniatures.
+std::vector<kit::ClipRow> miniatures();
+
+// The icon state scripts of the items worked on in the examine panel.
+std::vector<kit::ClipRow> itemIcons();
+
 }  // namespace game::rows
