@@ -8,40 +8,37 @@ namespace game::rows {
 
 using namespace kit;
 
+namespace {
+
+// Frames 1 and 2 rest (frame 1 restores to "a4" once the step is done); "a3" on frame 3 locks;
+// `buttonsFrame` brings the scene's arrows back; the stop frame "a4" hands the tool back once
+// (`once`, `handBack`) and arms the thing revealed. Only a view whose tool is not handed back
+// last unlocks input itself, with the arrows.
+ClipRow selfAnimatingView(std::string_view className, const char* startedBy, int buttonsFrame,
+                          int stop, const char* once, RootCall handBack, PickUp revealed,
+                          bool unlocksWithArrows = false) {
+    std::vector<Step> arrows{Call{&Ads::BtnVisible_Fun}};
+    if (unlocksWithArrows) arrows.push_back(Unlock{});
+    return {className,
+            {{1, {Stop{}, GoIf{startedBy, "a4"}}},
+             {2, {Stop{}}},
+             {3, {Lock{}}},
+             {buttonsFrame, std::move(arrows)},
+             {stop, {Stop{}, Returns{startedBy, once, handBack}, std::move(revealed)}}}};
+}
+
+}  // namespace
+
 std::vector<ClipRow> selfAnimatingViews() {
     return {
-        {"Symbol19_295",
-         {{1, {Stop{}, GoIf{"GlassHitArr[2]", "a4"}}},
-          {2, {Stop{}}},
-          {3, {Lock{}}},
-          {19, {Call{&Ads::BtnVisible_Fun}, Unlock{}}},
-          {20,
-           {Stop{}, Returns{"GlassHitArr[2]", "glass2_hitted", &Ads::GlassFun},
-            PickUp{"rope1", 20, "RopeTakeArr[1]"}}}}},
-        {"Symbol25_314",
-         {{1, {Stop{}, GoIf{"StoneHitArr[1]", "a4"}}},
-          {2, {Stop{}}},
-          {3, {Lock{}}},
-          {45, {Call{&Ads::BtnVisible_Fun}}},
-          {46,
-           {Stop{}, Returns{"StoneHitArr[1]", "stone1_hitted", &Ads::StoneFun},
-            PickUp{"key2", 13, "KeyTakeArr[2]"}}}}},
-        {"Symbol49_385",
-         {{1, {Stop{}, GoIf{"HacksawPieceHitArr[2]", "a4"}}},
-          {2, {Stop{}}},
-          {3, {Lock{}}},
-          {50, {Call{&Ads::BtnVisible_Fun}}},
-          {51,
-           {Stop{}, Returns{"HacksawPieceHitArr[2]", "hacksawpiece2_hitted", &Ads::HacksawPieceFun},
-            PickUp{"steelrod", 23, "steelrodNum"}}}}},
-        {"Symbol57_401",
-         {{1, {Stop{}, GoIf{"StoneHitArr[2]", "a4"}}},
-          {2, {Stop{}}},
-          {3, {Lock{}}},
-          {39, {Call{&Ads::BtnVisible_Fun}}},
-          {40,
-           {Stop{}, Returns{"StoneHitArr[2]", "stone2_hitted", &Ads::StoneFun},
-            PickUp{"hammer1", 14, "HammerTakeArr[1]"}}}}},
+        selfAnimatingView("Symbol19_295", "GlassHitArr[2]", 19, 20, "glass2_hitted", &Ads::GlassFun,
+                          PickUp{"rope1", 20, "RopeTakeArr[1]"}, true),
+        selfAnimatingView("Symbol25_314", "StoneHitArr[1]", 45, 46, "stone1_hitted", &Ads::StoneFun,
+                          PickUp{"key2", 13, "KeyTakeArr[2]"}),
+        selfAnimatingView("Symbol49_385", "HacksawPieceHitArr[2]", 50, 51, "hacksawpiece2_hitted",
+                          &Ads::HacksawPieceFun, PickUp{"steelrod", 23, "steelrodNum"}),
+        selfAnimatingView("Symbol57_401", "StoneHitArr[2]", 39, 40, "stone2_hitted", &Ads::StoneFun,
+                          PickUp{"hammer1", 14, "HammerTakeArr[1]"}),
     };
 }
 
