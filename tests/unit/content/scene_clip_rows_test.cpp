@@ -1,10 +1,13 @@
 // Every use rule meets its target clip where the clip expects it: the hit area on the frame where
-// the clip waits for the drop, a stop frame there and a lock frame where the rule plays it.
+// the clip waits for the drop, a stop frame there and a lock frame where the rule plays it. Each
+// scripted class has one script.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "game/rooms/scene_table.hpp"
+#include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
 #include "game/use/use_rules.hpp"
 #include "runtime/content_loader.hpp"
@@ -95,6 +98,18 @@ TEST(SceneClipRowsTest, UseRuleTargetsHoldTheirHitAreaWhereTheyWait) {
                 << "R" << rule.number << ": " << target->name << " has no " << show->child
                 << " on frame " << waiting;
         }
+    }
+}
+
+// A class registered twice would silently lose one of its scripts.
+TEST(SceneClipRowsTest, EachClassIsScriptedOnce) {
+    std::set<std::string> seen;
+    std::vector<game::kit::ClipNeeds> all = game::sceneClipNeeds();
+    for (game::kit::ClipNeeds& needs : game::lockAndPuzzleClipNeeds()) {
+        all.push_back(std::move(needs));
+    }
+    for (const game::kit::ClipNeeds& needs : all) {
+        EXPECT_TRUE(seen.insert(needs.className).second) << needs.className << " twice";
     }
 }
 

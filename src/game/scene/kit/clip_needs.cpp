@@ -58,11 +58,10 @@ bool placedOn(const rt::Symbol& from, std::string_view name, int frame) {
 
 ClipNeeds needsOf(const ClipRow& row) {
     ClipNeeds needs{std::string(row.className)};
-    std::vector<int> scripted;
     for (const FrameSteps& frame : row.frames) {
         needs.lastFrame = std::max(needs.lastFrame, frame.frame);
-        if (contains(scripted, frame.frame)) needs.scriptedTwice.push_back(frame.frame);
-        scripted.push_back(frame.frame);
+        if (contains(needs.scriptedFrames, frame.frame)) needs.scriptedTwice.push_back(frame.frame);
+        needs.scriptedFrames.push_back(frame.frame);
         auto addChild = [&](std::string_view path) {
             needs.childrenOnFrames.push_back({std::string(path), frame.frame});
         };
@@ -86,8 +85,8 @@ ClipNeeds needsOf(const ClipRow& row) {
                                addChild("open" + std::to_string(d.k) + "door");
                            },
                            [&](const TapTo& t) {
-                               needs.children.emplace_back(t.instance);
-                               addLabel(needs, t.label);
+                               addChild(t.instance);
+                               addStopLabel(needs, t.label);
                            },
                            [&](const PickUp& p) {
                                addChild(p.instance);
@@ -122,8 +121,11 @@ std::vector<std::string> checkNeeds(const rt::SymbolLibrary& library, const Clip
         if (!symbol.labelFrame(label)) fault("no label \"" + label + "\"");
     }
     for (const std::string& label : needs.stopLabels) {
+        // A clip rests on a stop frame, or on its unscripted last frame (a final look).
         const auto frame = symbol.labelFrame(label);
-        if (frame && !contains(needs.stopFrames, *frame)) {
+        const bool finalLook =
+            frame == symbol.frames && !contains(needs.scriptedFrames, symbol.frames);
+        if (frame && !contains(needs.stopFrames, *frame) && !finalLook) {
             fault("label \"" + label + "\" on frame " + std::to_string(*frame) +
                   ", where the clip does not stop");
         }

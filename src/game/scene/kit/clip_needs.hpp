@@ -26,6 +26,7 @@ struct ClipNeeds {
     std::vector<int> icons = {};               // items whose icon state clip md<id>.bb is set
     std::vector<std::string> stopLabels = {};  // labels the clip jumps to and rests on
     std::vector<int> stopFrames = {};          // frames whose steps stop the clip
+    std::vector<int> scriptedFrames = {};      // frames the row scripts
     std::vector<int> scriptedTwice = {};       // frames the row lists more than once
     std::vector<ChildNeed> childrenOnFrames = {};
 };
