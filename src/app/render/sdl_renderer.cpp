@@ -40,6 +40,7 @@ const SdlRenderer::Geometry& SdlRenderer::build(const rt::DrawList& list, double
                                                 double scaleY) {
     geometry_.clear();
     text_.beginFrame();
+    meshes_.endFrame();
     const rt::Matrix toPixels{scaleX, 0, 0, scaleY, 0, 0};
     for (const rt::DrawCommand& cmd : list) {
         if (!cmd.shape || !(cmd.alpha > 0)) continue;
@@ -50,15 +51,48 @@ const SdlRenderer::Geometry& SdlRenderer::build(const rt::DrawList& list, double
 
 void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
     for (const Geometry::Batch& b : geometry.batches) {
-        // Flat triangles blend by the draw mode. Unblended is the same for opaque ones and far
+        // Flat colour blends by the draw mode. Unblended is the same for opaque colour and far
         // quicker in SDL's software renderer.
         if (!b.texture) {
             SDL_SetRenderDrawBlendMode(renderer,
                                        b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
+        if (b.rects) {
+            for (int i = b.firstRect; i < b.firstRect + b.rectCount; ++i) {
+                const Geometry::FlatRect& r = geometry.rects[static_cast<std::size_t>(i)];
+                SDL_SetRenderDrawColor(renderer, r.color.r, r.color.g, r.color.b, r.color.a);
+                SDL_RenderFillRectF(renderer, &r.rect);
+            }
+            continue;
+        }
         SDL_RenderGeometry(renderer, b.texture, geometry.vertices.data() + b.firstVertex,
                            b.vertexCount, geometry.indices.data() + b.firstIndex, b.indexCount);
     }
+}
+
+const ShapeMesh* SdlRenderer::meshFor(const rt::Shape& s, const rt::Matrix& device) {
+    const double pxPerUnit =
+        std::max(std::hypot(device.a, device.b), std::hypot(device.c, device.d));
+    if (!(pxPerUnit > 1e-9)) return nullptr;  // scaled to nothing
+    return &meshes_.get(s, pxPerUnit);
+}
+
+rt::Rect SdlRenderer::pixelBounds(const rt::DrawCommand& cmd, double scaleX, double scaleY) {
+    if (!cmd.shape || !(cmd.alpha > 0)) return {};
+    const rt::Matrix device = rt::Matrix{scaleX, 0, 0, scaleY, 0, 0} * cmd.transform;
+    rt::Rect r;
+    if (cmd.shape->kind == rt::ShapeKind::Text) {
+        TextCache::Texture tex;
+        rt::Point corners[4];
+        if (!placeText(cmd, device, tex, corners)) return {};
+        for (const rt::Point& p : corners) r.include(p);
+    } else if (const ShapeMesh* mesh = meshFor(*cmd.shape, device)) {
+        r = device.apply(mesh->bounds);
+    }
+    if (r.empty()) return r;
+    // Snapping and anti-aliasing may reach a pixel further.
+    return {std::floor(r.left) - 1, std::floor(r.top) - 1, std::ceil(r.right) + 1,
+            std::ceil(r.bottom) + 1};
 }
 
 void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
@@ -68,55 +102,35 @@ void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device,
         addText(cmd, device);
         return;
     }
-    const double pxPerUnit =
-        std::max(std::hypot(device.a, device.b), std::hypot(device.c, device.d));
-    if (!(pxPerUnit > 1e-9)) return;  // scaled to nothing
+    const ShapeMesh* mesh = meshFor(s, device);
+    if (!mesh) return;
+    const bool upright = std::abs(device.b) < 1e-12 && std::abs(device.c) < 1e-12;
 
-    outline_.clear();
-    bool closed = true;
-    bool convex = false;
-    switch (s.kind) {
-        case rt::ShapeKind::Rect:
-            appendRoundRect(outline_, s.x, s.y, s.w, s.h, s.radius, pxPerUnit);
-            convex = true;
-            break;
-        case rt::ShapeKind::Ellipse:
-            appendEllipse(outline_, s.x, s.y, s.w, s.h, pxPerUnit);
-            convex = true;
-            break;
-        case rt::ShapeKind::Poly:
-            outline_.assign(s.points.begin(), s.points.end());
-            break;
-        case rt::ShapeKind::Line:
-            outline_.assign(s.points.begin(), s.points.end());
-            closed = false;
-            break;
-        case rt::ShapeKind::Text:
-            return;
-    }
-
-    const bool filled = closed && s.fill && s.fill->a > 0;
+    const bool filled = !mesh->fill.empty();
     if (filled) {
-        // Triangulated in output pixels, after any snapping, which can dent a convex outline.
-        pixels_.clear();
-        for (const rt::Point& p : outline_) pixels_.push_back(pixel(device.apply(p)));
-        mesh_.clear();
-        fillPolygon(mesh_, pixels_, convex && !snapToPixels_);
-        emit(mesh_, rt::Matrix{}, *s.fill, cmd.alpha);
+        if (upright && mesh->fillRect) {
+            emitRect(device.apply(*mesh->fillRect), *s.fill, cmd.alpha);
+        } else {
+            emit(mesh->fill, device, *s.fill, cmd.alpha);
+        }
     }
-    const bool stroked = s.stroke && s.stroke->a > 0;
+    const bool stroked = !mesh->stroke.empty();
     if (stroked) {
-        // Never thinner than a pixel, or thin lines break up when the window is small.
-        const double halfWidth = std::max(s.lineWidth / 2, 0.5 / pxPerUnit);
-        mesh_.clear();
-        strokePath(mesh_, outline_, closed, halfWidth, pxPerUnit);
-        emit(mesh_, device, *s.stroke, cmd.alpha);
+        if (upright && !mesh->strokeRects.empty()) {
+            for (const rt::Rect& r : mesh->strokeRects) {
+                emitRect(device.apply(r), *s.stroke, cmd.alpha);
+            }
+        } else {
+            emit(mesh->stroke, device, *s.stroke, cmd.alpha);
+        }
     }
     if (cmd.glow) {
         if (filled) {
+            outline_.assign(mesh->outline.begin(), mesh->outline.end());
             addGlow(cmd, scaleX, scaleY, cmd.alpha * s.fill->a / 255.0);
         } else if (stroked) {
-            emit(mesh_, device, kGlowColor, cmd.alpha * kGlowStrokeAlpha * s.stroke->a / 255.0);
+            emit(mesh->stroke, device, kGlowColor,
+                 cmd.alpha * kGlowStrokeAlpha * s.stroke->a / 255.0);
         }
     }
 }
@@ -133,18 +147,19 @@ void SdlRenderer::addGlow(const rt::DrawCommand& cmd, double scaleX, double scal
     emit(mesh_, rt::Matrix{scaleX, 0, 0, scaleY, 0, 0}, kGlowColor, alpha * kGlowAlpha);
 }
 
-void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) {
+bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device,
+                            TextCache::Texture& tex, rt::Point (&corners)[4]) {
     const rt::Shape& s = *cmd.shape;
     const std::string& str = cmd.text ? *cmd.text : s.text;
-    if (str.empty() || !(s.textSize > 0)) return;
+    if (str.empty() || !(s.textSize > 0)) return false;
     const double kx = std::hypot(device.a, device.b);
     const double ky = std::hypot(device.c, device.d);
     const double exactPx = s.textSize * ky;  // the text's height on screen
-    if (exactPx < 2) return;
+    if (exactPx < 2) return false;
     const int px = static_cast<int>(std::min<long>(std::lround(exactPx), kMaxTextPx));
 
-    const TextCache::Texture tex = text_.get(str, px, s.bold, s.align);
-    if (!tex.texture) return;
+    tex = text_.get(str, px, s.bold, s.align);
+    if (!tex.texture) return false;
 
     // The texture's size in shape units, placed in the box.
     const double unitsPerPx = s.textSize / px;
@@ -156,9 +171,10 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
     if (s.align == rt::TextAlign::Right) x += s.w - w;
     const double y = s.y + (boxH - h) / 2;
 
-    rt::Point corners[4] = {device.apply(rt::Point{x, y}), device.apply(rt::Point{x + w, y}),
-                            device.apply(rt::Point{x + w, y + h}),
-                            device.apply(rt::Point{x, y + h})};
+    corners[0] = device.apply(rt::Point{x, y});
+    corners[1] = device.apply(rt::Point{x + w, y});
+    corners[2] = device.apply(rt::Point{x + w, y + h});
+    corners[3] = device.apply(rt::Point{x, y + h});
     const bool upright =
         std::abs(device.b) < 1e-9 && std::abs(device.c) < 1e-9 && device.a > 0 && device.d > 0;
     if (upright) {
@@ -172,15 +188,25 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
         corners[2] = {left + pw, top + ph};
         corners[3] = {left, top + ph};
     }
+    return true;
+}
 
-    const rt::Color color = s.fill.value_or(rt::Color{0, 0, 0, 255});
+void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) {
+    TextCache::Texture tex;
+    rt::Point corners[4];
+    if (!placeText(cmd, device, tex, corners)) return;
+
+    const rt::Color color = cmd.shape->fill.value_or(rt::Color{0, 0, 0, 255});
     const SDL_Color tint{color.r, color.g, color.b, channel(color.a * cmd.alpha)};
     if (tint.a == 0) return;
 
     auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture != tex.texture) {
-        batches.push_back({tex.texture, false, static_cast<int>(geometry_.vertices.size()), 0,
-                           static_cast<int>(geometry_.indices.size()), 0});
+        Geometry::Batch batch;
+        batch.texture = tex.texture;
+        batch.firstVertex = static_cast<int>(geometry_.vertices.size());
+        batch.firstIndex = static_cast<int>(geometry_.indices.size());
+        batches.push_back(batch);
     }
     Geometry::Batch& batch = batches.back();
     const int base = batch.vertexCount;
@@ -195,6 +221,28 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
     batch.indexCount += 6;
 }
 
+void SdlRenderer::emitRect(const rt::Rect& box, rt::Color color, double alpha) {
+    const double a = color.a * alpha;
+    if (box.empty() || a < 0.5) return;
+    const rt::Point topLeft = pixel({box.left, box.top});
+    const rt::Point bottomRight = pixel({box.right, box.bottom});
+    if (!(bottomRight.x > topLeft.x && bottomRight.y > topLeft.y)) return;
+    const bool opaque = channel(a) == 255;
+    auto& batches = geometry_.batches;
+    if (batches.empty() || !batches.back().rects || batches.back().opaque != opaque) {
+        Geometry::Batch batch;
+        batch.opaque = opaque;
+        batch.rects = true;
+        batch.firstRect = static_cast<int>(geometry_.rects.size());
+        batches.push_back(batch);
+    }
+    geometry_.rects.push_back({{static_cast<float>(topLeft.x), static_cast<float>(topLeft.y),
+                                static_cast<float>(bottomRight.x - topLeft.x),
+                                static_cast<float>(bottomRight.y - topLeft.y)},
+                               {color.r, color.g, color.b, channel(a)}});
+    ++batches.back().rectCount;
+}
+
 void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color,
                        double alpha) {
     const double a = color.a * alpha;
@@ -202,9 +250,13 @@ void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color c
     const bool opaque = channel(a) == 255 && std::all_of(mesh.weights.begin(), mesh.weights.end(),
                                                          [](float w) { return w >= 1.0F; });
     auto& batches = geometry_.batches;
-    if (batches.empty() || batches.back().texture || batches.back().opaque != opaque) {
-        batches.push_back({nullptr, opaque, static_cast<int>(geometry_.vertices.size()), 0,
-                           static_cast<int>(geometry_.indices.size()), 0});
+    if (batches.empty() || batches.back().texture || batches.back().rects ||
+        batches.back().opaque != opaque) {
+        Geometry::Batch batch;
+        batch.opaque = opaque;
+        batch.firstVertex = static_cast<int>(geometry_.vertices.size());
+        batch.firstIndex = static_cast<int>(geometry_.indices.size());
+        batches.push_back(batch);
     }
     Geometry::Batch& batch = batches.back();
     const int base = batch.vertexCount;

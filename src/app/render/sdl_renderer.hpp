@@ -1,4 +1,5 @@
-// Draws the runtime's draw list with an SDL_Renderer: shapes as triangles, text as textured quads.
+// Draws the runtime's draw list with an SDL_Renderer: shapes as triangles tessellated once per
+// shape, upright square boxes as rectangles, text as textured quads.
 #pragma once
 
 #include <SDL.h>
@@ -7,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/render/tessellate.hpp"
+#include "app/render/shape_meshes.hpp"
 #include "app/render/text_cache.hpp"
 #include "runtime/draw_list.hpp"
 
@@ -15,25 +16,36 @@ namespace render {
 
 class SdlRenderer {
   public:
-    // One frame's triangles in output pixels, drawn with one SDL_RenderGeometry call per batch.
+    // One frame in output pixels: runs of triangles, each drawn with one SDL_RenderGeometry
+    // call, and runs of flat rectangles.
     struct Geometry {
+        struct FlatRect {
+            SDL_FRect rect;
+            SDL_Color color;
+        };
         struct Batch {
             SDL_Texture* texture = nullptr;  // null for flat colour; else owned by the text cache
             bool opaque = false;             // flat and every vertex opaque: drawn unblended
+            bool rects = false;              // a run of `rects` rather than triangles
             int firstVertex = 0;
             int vertexCount = 0;
             int firstIndex = 0;
             int indexCount = 0;  // indices count from the batch's first vertex
+            int firstRect = 0;
+            int rectCount = 0;
         };
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        std::vector<FlatRect> rects;
         std::vector<Batch> batches;
 
         void clear() {
             vertices.clear();
             indices.clear();
+            rects.clear();
             batches.clear();
         }
+        std::size_t triangles() const { return indices.size() / 3; }
     };
 
     // The renderer must outlive this object. Throws std::runtime_error naming a font that is
@@ -52,14 +64,23 @@ class SdlRenderer {
     const Geometry& build(const rt::DrawList& list, double scaleX, double scaleY);
     static void submit(SDL_Renderer* renderer, const Geometry& geometry);
 
+    // Where the command draws, in output pixels (empty when it draws nothing).
+    rt::Rect pixelBounds(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+
     const TextCache& textCache() const { return text_; }
+    const ShapeMeshes& meshes() const { return meshes_; }
 
   private:
     void addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                   double scaleY);
     void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);
     void addText(const rt::DrawCommand& cmd, const rt::Matrix& device);
+    // The text's texture and the corners of its quad in output pixels; false when not drawn.
+    bool placeText(const rt::DrawCommand& cmd, const rt::Matrix& device, TextCache::Texture& tex,
+                   rt::Point (&corners)[4]);
     void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha);
+    void emitRect(const rt::Rect& box, rt::Color color, double alpha);
+    const ShapeMesh* meshFor(const rt::Shape& s, const rt::Matrix& device);
     rt::Point pixel(rt::Point p) const {
         return snapToPixels_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
     }
@@ -69,10 +90,10 @@ class SdlRenderer {
     // for rectangles with other rounding; whole pixels make the two agree (no cracks).
     bool snapToPixels_ = false;
     TextCache text_;
+    ShapeMeshes meshes_;
     Geometry geometry_;
     // Scratch space, kept to spare allocations from frame to frame.
     std::vector<rt::Point> outline_;
-    std::vector<rt::Point> pixels_;
     Mesh mesh_;
 };
 
