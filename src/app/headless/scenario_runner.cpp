@@ -38,7 +38,8 @@ ScenarioRunner::ScenarioRunner(RunnerSettings settings, HostFactory factory,
       out_(out),
       err_(err),
       platform_(settings_.storeFolder, [this] { return nowMs(); }),
-      store_(settings_.storeFolder, settings_.storeName) {
+      store_(settings_.storeFolder, settings_.storeName),
+      camera_(settings_.fonts) {
     if (settings_.trace) platform_.log().setEchoToStderr(true);
     if (!settings_.logFile.empty() && !platform_.log().openFile(settings_.logFile)) {
         err_ << "cannot open the log file " << settings_.logFile.string() << '\n';
@@ -225,7 +226,7 @@ void ScenarioRunner::exec(const cmd::Screenshot& c) {
     const std::filesystem::path file(c.file);
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    saveStageScreenshot(runtime(), file, settings_.fonts);
+    camera_.save(runtime(), file);
 }
 
 void ScenarioRunner::exec(const cmd::Echo& c) {

@@ -82,6 +82,7 @@ class ScenarioRunner {
     double endedMs_ = 0;  // virtual time of the application runs that ended
     int passed_ = 0;
     std::map<std::string, Value, std::less<>> names_;
+    StageCamera camera_;
 };
 
 }  // namespace headless

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "build_settings.hpp"
 
 #include "runtime/runtime.hpp"
+
+namespace render {
+class SoftwareCanvas;
+}
 
 namespace headless {
 
@@ -14,8 +19,21 @@ struct ScreenshotFonts {
     std::filesystem::path bold{build_settings::kFontBold};
 };
 
-// Writes 800 x 500 pixels to `png`; throws ActionError saying why it could not.
-void saveStageScreenshot(const rt::Runtime& runtime, const std::filesystem::path& png,
-                         const ScreenshotFonts& fonts);
+// Takes the screenshots of a run on one canvas, made at the first one: its fonts and rendered
+// text serve every picture after it. Each picture is drawn whole.
+class StageCamera {
+  public:
+    explicit StageCamera(ScreenshotFonts fonts);
+    ~StageCamera();
+    StageCamera(const StageCamera&) = delete;
+    StageCamera& operator=(const StageCamera&) = delete;
+
+    // Writes 800 x 500 pixels to `png`; throws ActionError saying why it could not.
+    void save(const rt::Runtime& runtime, const std::filesystem::path& png);
+
+  private:
+    ScreenshotFonts fonts_;
+    std::unique_ptr<render::SoftwareCanvas> canvas_;
+};
 
 }  // namespace headless

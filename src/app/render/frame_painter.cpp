@@ -57,4 +57,13 @@ void FramePainter::copyToWindow() const {
     SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
 }
 
+bool FramePainter::show(const rt::DrawList& list, int width, int height, bool force) {
+    if (!paint(list, width, height) && !force) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    copyToWindow();
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
 }  // namespace render

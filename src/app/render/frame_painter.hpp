@@ -23,6 +23,9 @@ class FramePainter {
     bool paint(const rt::DrawList& list, int width, int height);
     // Copies the picture onto the renderer's window (its default target).
     void copyToWindow() const;
+    // A window's frame: paints `list` and, when anything changed or `force` (the window lost
+    // its picture), shows the picture. Whether it presented.
+    bool show(const rt::DrawList& list, int width, int height, bool force);
     // The target's contents were lost (a device reset): the next paint() draws everything.
     void invalidate() { damage_.reset(); }
 

@@ -1,6 +1,7 @@
 #include "app/window/frame_loop.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace app {
 namespace {
@@ -66,9 +67,17 @@ bool StageInput::handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage
 RealTimeStep::RealTimeStep()
     : frequency_(SDL_GetPerformanceFrequency()), last_(SDL_GetPerformanceCounter()) {}
 
+double RealTimeStep::msUntil(Uint64 now) const {
+    return 1000.0 * static_cast<double>(now - last_) / static_cast<double>(frequency_);
+}
+
+double RealTimeStep::peekMs() const {
+    return msUntil(SDL_GetPerformanceCounter());
+}
+
 double RealTimeStep::takeMs() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double ms = 1000.0 * static_cast<double>(now - last_) / static_cast<double>(frequency_);
+    const double ms = msUntil(now);
     last_ = now;
     return std::min(kMaxCatchUpMs, ms);
 }
@@ -77,25 +86,35 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const std::filesystem::path& fo
                          const std::filesystem::path& fontBold)
     : renderer_(renderer),
       drawer_(renderer, fontRegular, fontBold),
+      painter_(renderer, drawer_),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
-void FrameDrawer::draw(const rt::Runtime& runtime) {
-    const rt::Stage& stage = runtime.stage();
+void FrameDrawer::showPointer(const rt::Stage& stage) {
     const int look = !stage.pointerVisible() ? 0 : stage.buttonLookAt(stage.pointer()) ? 2 : 1;
-    if (look != pointerLook_) {
-        pointerLook_ = look;
-        SDL_ShowCursor(look == 0 ? SDL_DISABLE : SDL_ENABLE);
-        if (look != 0) SDL_SetCursor(look == 2 ? hand_.get() : arrow_.get());
-    }
+    if (look == pointerLook_) return;
+    pointerLook_ = look;
+    SDL_ShowCursor(look == 0 ? SDL_DISABLE : SDL_ENABLE);
+    if (look != 0) SDL_SetCursor(look == 2 ? hand_.get() : arrow_.get());
+}
 
+bool FrameDrawer::draw(const rt::Runtime& runtime, bool force) {
+    showPointer(runtime.stage());
     int pw = kStageWidth, ph = kStageHeight;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (!wholeFrames_) {
+        try {
+            return painter_.show(runtime.drawList(), pw, ph, force);
+        } catch (const std::runtime_error&) {
+            wholeFrames_ = true;  // this renderer cannot keep a picture: draw frames whole
+        }
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawer_.render(runtime.drawList(), static_cast<double>(pw) / kStageWidth,
                    static_cast<double>(ph) / kStageHeight);
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 }  // namespace app

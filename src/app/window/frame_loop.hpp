@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/render/frame_painter.hpp"
 #include "app/render/sdl_handles.hpp"
 #include "app/render/sdl_renderer.hpp"
 #include "runtime/runtime.hpp"
@@ -50,20 +51,31 @@ class RealTimeStep {
   public:
     RealTimeStep();
     double takeMs();
+    // The time since the last takeMs(), without taking it.
+    double peekMs() const;
 
   private:
+    double msUntil(Uint64 now) const;
+
     Uint64 frequency_;
     Uint64 last_;
 };
 
 // Draws the stage over the renderer's whole output and shows the pointer as the stage asks.
+// Only what changed since the last frame is drawn, and a frame in which nothing changed shows
+// nothing new (render::FramePainter). A renderer that cannot keep the picture in a render target
+// gets every frame drawn whole.
 class FrameDrawer {
   public:
     // Throws std::runtime_error naming a font that does not open.
     FrameDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
                 const std::filesystem::path& fontBold);
 
-    void draw(const rt::Runtime& runtime);
+    // Whether it presented. `force`: the window lost its picture, show it even if nothing
+    // changed.
+    bool draw(const rt::Runtime& runtime, bool force = false);
+    // The renderer lost what its render targets held: the next frame draws everything.
+    void invalidate() { painter_.invalidate(); }
 
   private:
     struct CursorDeleter {
@@ -71,8 +83,12 @@ class FrameDrawer {
     };
     using CursorPtr = std::unique_ptr<SDL_Cursor, CursorDeleter>;
 
+    void showPointer(const rt::Stage& stage);
+
     SDL_Renderer* renderer_;
     render::SdlRenderer drawer_;
+    render::FramePainter painter_;
+    bool wholeFrames_ = false;  // no render target to keep the picture in
     CursorPtr arrow_;
     CursorPtr hand_;
     int pointerLook_ = -1;  // 0 hidden, 1 arrow, 2 hand; -1 before the first frame

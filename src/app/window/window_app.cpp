@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "app/window/frame_loop.hpp"
 #include "game/game.hpp"
@@ -79,10 +81,19 @@ class WindowLoop {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                         activate();
+                        needsPresent_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        needsPresent_ = true;
                         break;
                     default:
                         break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                targetsLost_ = true;
                 break;
             case SDL_KEYDOWN:
                 services_.app->sendKey(e.key.keysym.sym);
@@ -93,6 +104,11 @@ class WindowLoop {
         }
         return !services_.app->quitRequested();
     }
+
+    // Whether the window lost its picture since the last call (exposed, resized, shown).
+    bool takeNeedsPresent() { return std::exchange(needsPresent_, false); }
+    // Whether the renderer lost the contents of its render targets since the last call.
+    bool takeTargetsLost() { return std::exchange(targetsLost_, false); }
 
   private:
     void deactivate() {
@@ -112,8 +128,12 @@ class WindowLoop {
     platform::PlatformServices& services_;
     Uint32 networkEvent_;
     bool active_ = true;
+    bool needsPresent_ = true;
+    bool targetsLost_ = false;
     StageInput input_;
 };
+
+constexpr double kFrameMs = 1000.0 / 60;
 
 }  // namespace
 
@@ -143,7 +163,10 @@ int runWindow(const WindowOptions& options) {
         std::cerr << "escape-room: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
-    render::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    // Render targets keep the finished picture, so that a frame draws only what changed.
+    render::RendererPtr renderer(SDL_CreateRenderer(
+        window.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         std::cerr << "escape-room: cannot render: " << SDL_GetError() << "\n";
@@ -173,8 +196,13 @@ int runWindow(const WindowOptions& options) {
         if (services.app->quitRequested()) break;
         if (options.quitAfterMs && elapsedMs >= *options.quitAfterMs) break;
 
-        drawer.draw(runtime);
-        if (!vsync) SDL_Delay(2);  // without vsync, do not spin
+        if (loop.takeTargetsLost()) drawer.invalidate();
+        const bool presented = drawer.draw(runtime, loop.takeNeedsPresent());
+        if (!presented || !vsync) {
+            // Sleep until the next content frame is due, waking for any input.
+            const int waitMs = std::max(1, static_cast<int>(kFrameMs - step.peekMs()));
+            if (SDL_WaitEventTimeout(&e, waitMs)) running = loop.handle(e);
+        }
     }
     return 0;
 }
