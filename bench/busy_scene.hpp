@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/draw_list.hpp"
+#include "runtime/runtime.hpp"
 
 namespace bench {
 
@@ -93,5 +94,52 @@ inline const BusyScene& busyScene() {
     static const BusyScene kScene;  // built once, never changed
     return kScene;
 }
+
+// The busy scene as content: one clip symbol per shape, every tenth one playing a two-frame
+// keyframed wobble, so that advancing has timelines to run.
+inline rt::SymbolLibrary busySceneLibrary() {
+    const BusyScene& scene = busyScene();
+    rt::SymbolLibrary library;
+    auto root = std::make_unique<rt::Symbol>();
+    root->name = "Root";
+    for (std::size_t i = 0; i < scene.shapes.size(); ++i) {
+        auto piece = std::make_unique<rt::Symbol>();
+        piece->name = "Piece" + std::to_string(i);
+        piece->art.push_back({scene.shapes[i], 1, 1});
+        rt::Placement p;
+        p.name = "p" + std::to_string(i);
+        p.symbol = piece.get();
+        const auto& at = scene.placed[i];
+        p.x = at.x, p.y = at.y, p.scaleX = at.scaleX, p.scaleY = at.scaleY;
+        p.rotation = at.rotation, p.alpha = at.alpha;
+        root->children.push_back(p);
+        library.emplace(piece->name, std::move(piece));
+    }
+    auto wobble = std::make_unique<rt::Symbol>();
+    wobble->name = "Wobble";
+    wobble->frames = 2;
+    wobble->autoplay = true;
+    rt::Placement inner;
+    inner.name = "inner";
+    inner.symbol = library.at("Piece0").get();
+    inner.lastFrame = 2;
+    inner.keys = {{1, {.x = 0.0}}, {2, {.x = 3.0}}};
+    wobble->children.push_back(inner);
+    for (std::size_t i = 0; i < root->children.size(); i += 10) {
+        rt::Placement w = root->children[i];
+        w.name = "w" + std::to_string(i);
+        w.symbol = wobble.get();
+        root->children.push_back(w);
+    }
+    library.emplace("Wobble", std::move(wobble));
+    library.emplace("Root", std::move(root));
+    return library;
+}
+
+// The busy scene on a stage: its 500 shapes as clips and the wobbling copies of every tenth one.
+struct BusyStage {
+    rt::Runtime runtime{busySceneLibrary(), rt::ClassRegistry{}};
+    BusyStage() { runtime.start("Root"); }
+};
 
 }  // namespace bench

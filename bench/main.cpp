@@ -1,4 +1,4 @@
-// Runs the benchmarks as usual, then prints how some of them compare.
+// Runs the benchmarks as usual, then prints the goals and how the screens compare, side by side.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -6,62 +6,124 @@
 #include <string>
 #include <vector>
 
+#include "bench_registry.hpp"
+#include "screens.hpp"
+
 namespace {
 
-// A benchmark against its baseline, printed as a ratio after the run when both ran.
-struct Comparison {
-    const char* name;
-    const char* baseline;
-    const char* meaning;
+struct Figures {
+    double realS = 0;
+    double cpuS = 0;
+    std::map<std::string, double> counters;
+    std::string label;
 };
 
-constexpr Comparison kComparisons[] = {
-    {"BM_RenderDisplayList", "BM_RenderPrebuiltGeometry",
-     "render 500 shapes from the draw list / the same triangles pre-built"},
-    {"BM_StageFrame", "BM_RenderPrebuiltGeometry",
-     "one content frame (advance + render 500 shapes as clips) / the same shapes drawn directly"},
-};
-
-// The console output, keeping each run's time per iteration on the side.
+// The console output, keeping each run's figures per iteration on the side.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             // With repetitions the mean stands for the lot.
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean") {
-                seconds_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
+            if (run.run_type != Run::RT_Iteration && run.aggregate_name != "mean") continue;
+            Figures& f = figures_[run.run_name.function_name];
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            f.realS = run.GetAdjustedRealTime() / unit;
+            f.cpuS = run.GetAdjustedCPUTime() / unit;
+            for (const auto& [name, counter] : run.counters) f.counters[name] = counter.value;
+            f.label = run.report_label;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    const std::map<std::string, double>& seconds() const { return seconds_; }
+    // A counter of a run, 0 when it has none.
+    static double counter(const Figures& f, const std::string& name) {
+        auto it = f.counters.find(name);
+        return it == f.counters.end() ? 0.0 : it->second;
+    }
+    const Figures* find(const std::string& name) const {
+        auto it = figures_.find(name);
+        return it == figures_.end() ? nullptr : &it->second;
+    }
 
   private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, Figures> figures_;
 };
+
+void printRatio(const RecordingReporter& r, const char* what, const std::string& name,
+                const std::string& baseline, bool cpu, const char* goal) {
+    const Figures* a = r.find(name);
+    const Figures* b = r.find(baseline);
+    if (!a || !b) return;
+    const double x = cpu ? a->cpuS : a->realS, y = cpu ? b->cpuS : b->realS;
+    if (!(y > 0)) return;
+    std::printf("  %-44s %9.1f us / %9.1f us = %5.2f  (%s%s%s)\n", what, x * 1e6, y * 1e6, x / y,
+                goal, a->label.empty() ? "" : "; ", a->label.c_str());
+}
+
+void printGoals(const RecordingReporter& r) {
+    std::printf("\nGoals:\n");
+    printRatio(r, "resting in a scene, window CPU per frame", "Window/scene1/frame", "Window/floor",
+               true, "goal <= 1: no more than presenting a finished picture");
+    printRatio(r, "splash animating, window CPU per frame", "Window/splash/frame", "Window/floor",
+               true, "goal <= 1");
+    printRatio(r, "fly-in over a scene, window CPU per frame", "Window/flyin/frame", "Window/floor",
+               true, "for reference");
+    if (const Figures* f = r.find("Screen/flyin/frame")) {
+        std::printf("  %-44s %9.3f ms  (goal <= 0.5 ms; %.0f px repainted a frame)\n",
+                    "fly-in over a scene, software, changing frame", f->realS * 1e3,
+                    RecordingReporter::counter(*f, "damaged_px"));
+    }
+    if (const Figures* f = r.find("BM_VirtualTimeGame")) {
+        std::printf("  %-44s %9.0f x real time  (goal >= 10000)\n",
+                    "headless virtual play, resting scene",
+                    RecordingReporter::counter(*f, "virtual_s_per_wall_s"));
+    }
+    if (const Figures* f = r.find("Startup/first_frame")) {
+        std::printf(
+            "  %-44s %9.1f ms  (goal < 100 ms with GL; window + renderer %.1f ms, "
+            "content %.1f ms; %s)\n",
+            "cold start to the first frame", f->realS * 1e3,
+            RecordingReporter::counter(*f, "window_renderer_ms"),
+            RecordingReporter::counter(*f, "content_ms"), f->label.c_str());
+    }
+}
+
+void printScreens(const RecordingReporter& r) {
+    const Figures* floor = r.find("Floor/copy_picture");
+    std::printf(
+        "\nScreens in software at 800 x 500 (us per frame; floor: copying a finished "
+        "picture %.1f us):\n",
+        floor ? floor->realS * 1e6 : 0.0);
+    std::printf("  %-10s %10s %10s %10s %11s %12s %8s\n", "screen", "frame", "full", "plain",
+                "full/plain", "frame/floor", "painted");
+    for (const bench::Screen& s : bench::screens()) {
+        const Figures* frame = r.find("Screen/" + s.name + "/frame");
+        const Figures* full = r.find("Screen/" + s.name + "/full");
+        const Figures* plain = r.find("Screen/" + s.name + "/plain");
+        if (!frame || !full || !plain) continue;
+        std::printf("  %-10s %10.1f %10.1f %10.1f %11.2f %12.2f %8.2f\n", s.name.c_str(),
+                    frame->realS * 1e6, full->realS * 1e6, plain->realS * 1e6,
+                    full->realS / plain->realS, floor ? frame->realS / floor->realS : 0.0,
+                    RecordingReporter::counter(*frame, "painted"));
+    }
+    std::printf("\nBusy scene (556 commands on both sides):\n");
+    printRatio(r, "whole redraw / the same geometry pre-built", "BM_RenderDisplayList",
+               "BM_RenderPrebuiltGeometry", false, "cost of building from cached meshes");
+    printRatio(r, "content frame / the same geometry pre-built", "BM_StageFrame",
+               "BM_RenderPrebuiltGeometry", false, "advance + collect + whole redraw");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::registerScreenBenchmarks();
+    bench::registerWindowBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    bool header = false;
-    for (const Comparison& c : kComparisons) {
-        const auto a = reporter.seconds().find(c.name);
-        const auto b = reporter.seconds().find(c.baseline);
-        if (a == reporter.seconds().end() || b == reporter.seconds().end() || b->second <= 0) {
-            continue;
-        }
-        if (!header) std::printf("\nComparisons (real time per iteration):\n");
-        header = true;
-        std::printf("  %-28s %10.3f ms\n  %-28s %10.3f ms\n  ratio %.2f : %s\n", c.name,
-                    a->second * 1e3, c.baseline, b->second * 1e3, a->second / b->second, c.meaning);
-    }
+    printGoals(reporter);
+    printScreens(reporter);
     return 0;
 }

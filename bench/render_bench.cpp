@@ -1,5 +1,6 @@
-// The SDL renderer on a busy scene, in software at 800 x 500: through the draw list (tessellating
-// every frame) against replaying the same triangles, built once, straight into SDL_RenderGeometry.
+// The SDL renderer on a busy scene, in software at 800 x 500: the display list's draw list
+// (tessellation cached, transformed every frame) against replaying the same triangles, built
+// once, straight into SDL. Both draw the same list.
 #include <benchmark/benchmark.h>
 
 #include "app/render/screenshot.hpp"
@@ -7,30 +8,30 @@
 
 namespace {
 
-const bench::BusyScene& scene() {
-    return bench::busyScene();
-}
-
 render::SoftwareCanvas makeCanvas() {
     return render::SoftwareCanvas(ER_BENCH_FONT, ER_BENCH_FONT_BOLD);
 }
 
-// (a) What a frame costs: the draw list tessellated and drawn.
+// (a) What a whole redraw costs: the draw list built and drawn.
 void BM_RenderDisplayList(benchmark::State& state) {
+    const bench::BusyStage stage;
+    const rt::DrawList list = stage.runtime.drawList();
     render::SoftwareCanvas canvas = makeCanvas();
-    canvas.draw(scene().list);  // warm the text cache, as any frame after the first
+    canvas.draw(list);  // warm the caches, as any frame after the first
     for (auto _ : state) {
-        canvas.draw(scene().list);
+        canvas.draw(list);
         benchmark::DoNotOptimize(canvas.surface()->pixels);
     }
-    state.counters["shapes"] = static_cast<double>(scene().list.size());
+    state.counters["commands"] = static_cast<double>(list.size());
 }
 BENCHMARK(BM_RenderDisplayList)->Unit(benchmark::kMillisecond);
 
-// (b) The floor: the same triangles, built once, handed straight to SDL_RenderGeometry.
+// (b) The floor: the same triangles and rectangles, built once, handed straight to SDL.
 void BM_RenderPrebuiltGeometry(benchmark::State& state) {
+    const bench::BusyStage stage;
+    const rt::DrawList list = stage.runtime.drawList();
     render::SoftwareCanvas canvas = makeCanvas();
-    const render::SdlRenderer::Geometry geometry = canvas.renderer().build(scene().list, 1, 1);
+    const render::SdlRenderer::Geometry geometry = canvas.renderer().build(list, 1, 1);
     SDL_Renderer* sdl = canvas.sdlRenderer();
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -39,17 +40,20 @@ void BM_RenderPrebuiltGeometry(benchmark::State& state) {
         SDL_RenderFlush(sdl);
         benchmark::DoNotOptimize(canvas.surface()->pixels);
     }
-    state.counters["triangles"] = static_cast<double>(geometry.indices.size() / 3);
+    state.counters["commands"] = static_cast<double>(list.size());
+    state.counters["triangles"] = static_cast<double>(geometry.triangles());
     state.counters["batches"] = static_cast<double>(geometry.batches.size());
 }
 BENCHMARK(BM_RenderPrebuiltGeometry)->Unit(benchmark::kMillisecond);
 
-// The part of (a) that (b) leaves out: walking the list and tessellating, no drawing.
+// The part of (a) that (b) leaves out: walking the list and transforming, no drawing.
 void BM_BuildGeometry(benchmark::State& state) {
+    const bench::BusyStage stage;
+    const rt::DrawList list = stage.runtime.drawList();
     render::SoftwareCanvas canvas = makeCanvas();
-    canvas.renderer().build(scene().list, 1, 1);
+    canvas.renderer().build(list, 1, 1);
     for (auto _ : state) {
-        const auto& geometry = canvas.renderer().build(scene().list, 1, 1);
+        const auto& geometry = canvas.renderer().build(list, 1, 1);
         benchmark::DoNotOptimize(geometry.vertices.data());
     }
 }

@@ -13,51 +13,10 @@
 
 namespace {
 
-// The busy scene as content: one clip symbol per shape, every tenth one playing a two-frame
-// keyframed wobble, so that advancing has timelines to run.
-rt::SymbolLibrary busySceneLibrary() {
-    const bench::BusyScene& scene = bench::busyScene();
-    rt::SymbolLibrary library;
-    auto root = std::make_unique<rt::Symbol>();
-    root->name = "Root";
-    for (std::size_t i = 0; i < scene.shapes.size(); ++i) {
-        auto piece = std::make_unique<rt::Symbol>();
-        piece->name = "Piece" + std::to_string(i);
-        piece->art.push_back({scene.shapes[i], 1, 1});
-        rt::Placement p;
-        p.name = "p" + std::to_string(i);
-        p.symbol = piece.get();
-        const auto& at = scene.placed[i];
-        p.x = at.x, p.y = at.y, p.scaleX = at.scaleX, p.scaleY = at.scaleY;
-        p.rotation = at.rotation, p.alpha = at.alpha;
-        root->children.push_back(p);
-        library.emplace(piece->name, std::move(piece));
-    }
-    auto wobble = std::make_unique<rt::Symbol>();
-    wobble->name = "Wobble";
-    wobble->frames = 2;
-    wobble->autoplay = true;
-    rt::Placement inner;
-    inner.name = "inner";
-    inner.symbol = library.at("Piece0").get();
-    inner.lastFrame = 2;
-    inner.keys = {{1, {.x = 0.0}}, {2, {.x = 3.0}}};
-    wobble->children.push_back(inner);
-    for (std::size_t i = 0; i < root->children.size(); i += 10) {
-        rt::Placement w = root->children[i];
-        w.name = "w" + std::to_string(i);
-        w.symbol = wobble.get();
-        root->children.push_back(w);
-    }
-    library.emplace("Wobble", std::move(wobble));
-    library.emplace("Root", std::move(root));
-    return library;
-}
-
 // (a) One content frame through the display list: timelines advanced, tweens run, the draw list
 // collected and rendered in software at 800 x 500.
 void BM_StageFrame(benchmark::State& state) {
-    rt::Runtime runtime(busySceneLibrary(), rt::ClassRegistry{});
+    rt::Runtime runtime(bench::busySceneLibrary(), rt::ClassRegistry{});
     runtime.start("Root");
     render::SoftwareCanvas canvas(ER_BENCH_FONT, ER_BENCH_FONT_BOLD);
     canvas.draw(runtime.drawList());
@@ -72,7 +31,7 @@ BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond);
 
 // The display list's own part of a frame: advance and collect, no drawing.
 void BM_StageAdvanceAndCollect(benchmark::State& state) {
-    rt::Runtime runtime(busySceneLibrary(), rt::ClassRegistry{});
+    rt::Runtime runtime(bench::busySceneLibrary(), rt::ClassRegistry{});
     runtime.start("Root");
     for (auto _ : state) {
         runtime.advanceFrames(1);
@@ -87,7 +46,7 @@ constexpr double kTenMinutesMs = 10 * 60 * 1000;
 // as they end: frames, timers and tweens, without drawing.
 void BM_VirtualTimeBusyScene(benchmark::State& state) {
     for (auto _ : state) {
-        rt::Runtime runtime(busySceneLibrary(), rt::ClassRegistry{});
+        rt::Runtime runtime(bench::busySceneLibrary(), rt::ClassRegistry{});
         runtime.start("Root");
         std::vector<std::unique_ptr<rt::Timer>> timers;
         int ticks = 0;
