@@ -60,8 +60,8 @@ void Clip::enterFirstFrame() {
 }
 
 void Clip::enterFrame(int frame) {
-    // Keep this clip alive while its own scripts may remove it from the display list.
-    auto keepAlive = shared_from_this();
+    // A script that removes this clip from the display list does not free it: the runtime
+    // keeps removed objects until the frame is over.
     const std::uint64_t serial = ++frameSerial_;
     current_ = frame;
     if (!syncChildren(frame, serial)) return;
@@ -76,7 +76,7 @@ bool Clip::syncChildren(int frame, std::uint64_t serial) {
     const auto& placements = symbol_->children;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         if (placements[i].onFrame(frame)) continue;
-        if (auto gone = placed_[i].lock()) removeChild(*gone);
+        if (DisplayObject* gone = placed_[i].get()) removeChild(*gone);
         placed_[i].reset();
     }
     // Every child of the frame exists before the first of their frame-1 scripts runs, so a
@@ -85,7 +85,7 @@ bool Clip::syncChildren(int frame, std::uint64_t serial) {
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& placement = placements[i];
         if (!placement.onFrame(frame)) continue;
-        if (auto staying = placed_[i].lock()) {
+        if (DisplayObject* staying = placed_[i].get()) {
             applyKeys(*staying, placement, frame);
             continue;
         }
@@ -125,7 +125,7 @@ DisplayPtr Clip::createPlaced(const Placement& placement) {
 int Clip::insertionIndex(std::size_t placementIndex) const {
     // Right above the nearest lower placement that is on screen, else at the bottom.
     for (std::size_t i = placementIndex; i-- > 0;) {
-        if (auto below = placed_[i].lock()) {
+        if (DisplayObject* below = placed_[i].get()) {
             const int at = childIndex(*below);
             if (at >= 0) return at + 1;
         }
@@ -134,16 +134,16 @@ int Clip::insertionIndex(std::size_t placementIndex) const {
 }
 
 void Clip::advanceFrame() {
-    auto keepAlive = shared_from_this();
-    std::vector<Handle<DisplayObject>> existing(children().begin(), children().end());
+    // The children as the frame begins are advanced after this clip's own frame; those its
+    // scripts add wait for the next frame, those they remove are not advanced. Removed objects
+    // live on until the frame is over, so plain pointers to them stay good.
+    const ChildWalk walk(*this);
     if (playing_ && totalFrames() > 1) {
         enterFrame(current_ >= totalFrames() ? 1 : current_ + 1);
     }
-    if (destroyed()) return;
-    for (const auto& handle : existing) {
-        auto c = handle.lock();
-        if (c && c->parent() == this) c->advanceFrame();
-        if (destroyed()) return;
+    for (std::size_t i = 0; i < walk.size() && !destroyed(); ++i) {
+        DisplayObject* c = walk.at(i);
+        if (c->parent() == this && !c->destroyed()) c->advanceFrame();
     }
 }
 

@@ -109,6 +109,7 @@ int DisplayObject::childIndex(const DisplayObject& child) const {
 void DisplayObject::setChildIndex(const DisplayObject& child, int newIndex) {
     const int from = childIndex(child);
     if (from < 0) return;
+    childrenChanging();
     newIndex = std::clamp(newIndex, 0, numChildren() - 1);
     DisplayPtr moving = children_[static_cast<std::size_t>(from)];
     children_.erase(children_.begin() + from);
@@ -119,8 +120,16 @@ void DisplayObject::raiseToTop() {
     if (parent_) parent_->setChildIndex(*this, parent_->numChildren() - 1);
 }
 
+void DisplayObject::childrenChanging() {
+    if (walk_ != Walk::Live) return;
+    walkCopy_.clear();
+    for (const DisplayPtr& c : children_) walkCopy_.push_back(c.get());
+    walk_ = Walk::Copied;
+}
+
 void DisplayObject::addChildAt(DisplayPtr child, int at) {
     if (child->parent_) child->parent_->removeChild(*child);
+    childrenChanging();
     at = std::clamp(at, 0, numChildren());
     child->parent_ = this;
     children_.insert(children_.begin() + at, std::move(child));
@@ -129,10 +138,12 @@ void DisplayObject::addChildAt(DisplayPtr child, int at) {
 void DisplayObject::removeChild(const DisplayObject& child) {
     const int at = childIndex(child);
     if (at < 0) return;
+    childrenChanging();
     DisplayPtr removed = children_[static_cast<std::size_t>(at)];
     children_.erase(children_.begin() + at);
     removed->parent_ = nullptr;
     removed->destroyTree();
+    runtime().keepUntilFrameEnds(std::move(removed));
 }
 
 void DisplayObject::destroyTree() {

@@ -1,6 +1,7 @@
 // A node of the display list: transform, visibility, touch switches, children and drawing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -143,6 +144,31 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual void advanceFrame() {}
 
   protected:
+    // The children as they were when the walk began, whatever scripts do to the list during
+    // it: the list itself until it first changes, a copy taken just before that after. One walk
+    // at a time per object.
+    class ChildWalk {
+      public:
+        explicit ChildWalk(DisplayObject& parent) : parent_(parent) {
+            parent_.walk_ = Walk::Live;
+            parent_.walkCopy_.clear();
+        }
+        ~ChildWalk() { parent_.walk_ = Walk::None; }
+        ChildWalk(const ChildWalk&) = delete;
+        ChildWalk& operator=(const ChildWalk&) = delete;
+        std::size_t size() const {
+            return parent_.walk_ == Walk::Copied ? parent_.walkCopy_.size()
+                                                 : parent_.children_.size();
+        }
+        DisplayObject* at(std::size_t i) const {
+            return parent_.walk_ == Walk::Copied ? parent_.walkCopy_[i]
+                                                 : parent_.children_[i].get();
+        }
+
+      private:
+        DisplayObject& parent_;
+    };
+
     using ShapeVisitor = std::function<void(const Shape&, const std::string* text)>;
     virtual void forEachOwnShape(const ShapeVisitor& visit) const = 0;
     virtual void onDestroy() {}
@@ -162,12 +188,17 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
         kAlpha = 32
     };
     void takeOver(Property p) { takenOver_ |= p; }
+    // Called before every change to the list of children.
+    void childrenChanging();
     bool takenOver(Property p) const { return (takenOver_ & p) != 0; }
 
     Runtime* runtime_;
     std::string name_;
     DisplayObject* parent_ = nullptr;
     std::vector<DisplayPtr> children_;
+    enum class Walk : std::uint8_t { None, Live, Copied };
+    Walk walk_ = Walk::None;
+    std::vector<DisplayObject*> walkCopy_;
     bool destroyed_ = false;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     unsigned takenOver_ = 0;

@@ -12,7 +12,7 @@ class Handle {
     Handle() = default;
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(const std::shared_ptr<U>& object)
-        : object_(object) {}  // NOLINT: implicit by design
+        : object_(object), raw_(object.get()) {}  // NOLINT: implicit by design
 
     // The object while it lives and has not been destroyed by leaving the display list.
     std::shared_ptr<T> lock() const {
@@ -20,14 +20,21 @@ class Handle {
         if (strong && strong->destroyed()) return nullptr;
         return strong;
     }
-    explicit operator bool() const { return lock() != nullptr; }
+    // The same without taking a reference: for a look within one call, while nothing can free
+    // the object.
+    T* get() const { return object_.expired() || raw_->destroyed() ? nullptr : raw_; }
+    explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Handle& other) const {
         return !object_.owner_before(other.object_) && !other.object_.owner_before(object_);
     }
-    void reset() { object_.reset(); }
+    void reset() {
+        object_.reset();
+        raw_ = nullptr;
+    }
 
   private:
     std::weak_ptr<T> object_;
+    T* raw_ = nullptr;
 };
 
 }  // namespace rt

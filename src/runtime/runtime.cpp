@@ -13,6 +13,7 @@ Runtime::Runtime(SymbolLibrary library, ClassRegistry classes, LogSink log)
 Runtime::~Runtime() {
     // Clips hold references into the library and the clock: let them go first.
     root_.reset();
+    removed_.clear();
 }
 
 void Runtime::start(std::string_view rootSymbol) {
@@ -44,12 +45,22 @@ void Runtime::advance(Clock::Ticks ticks) {
         runFrame();
     }
     clock_.moveTo(until);
+    releaseRemoved();
 }
 
 void Runtime::runFrame() {
     ++framesRun_;
     if (root_) root_->advanceFrame();
     tweens_.advanceFrame();
+    releaseRemoved();
+}
+
+void Runtime::releaseRemoved() {
+    // Freeing a tree may remove more (an owner's parts): until nothing is left.
+    while (!removed_.empty()) {
+        std::vector<DisplayPtr> freeing;
+        freeing.swap(removed_);
+    }
 }
 
 DrawList Runtime::drawList() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/class_registry.hpp"
 #include "runtime/clip.hpp"
@@ -48,6 +49,11 @@ class Runtime {
 
     DrawList drawList() const;
 
+    // An object just removed from the display list, kept until the frame (or the stretch of
+    // time being run) is over: code still running on it or walking past it needs no reference
+    // of its own. Handles to it already read empty.
+    void keepUntilFrameEnds(DisplayPtr removed) { removed_.push_back(std::move(removed)); }
+
     const Symbol* symbol(std::string_view name) const;
     const SymbolLibrary& library() const { return library_; }
     const ClassRegistry& classes() const { return classes_; }
@@ -56,6 +62,7 @@ class Runtime {
 
   private:
     void runFrame();
+    void releaseRemoved();
 
     SymbolLibrary library_;
     ClassRegistry classes_;
@@ -64,6 +71,7 @@ class Runtime {
     Tweens tweens_;
     Stage stage_;
     ClipPtr root_;
+    std::vector<DisplayPtr> removed_;
     Clock::Ticks nextFrameAt_ = Clock::kTicksPerFrame;
     std::int64_t framesRun_ = 0;
 };

@@ -164,4 +164,28 @@ TEST_F(TimelineTest, ScriptThatLeavesItsFrameStopsTheWorkForThatFrame) {
     EXPECT_FALSE(root()->childByName("kid"));
 }
 
+TEST_F(TimelineTest, AChildRemovedDuringAFrameIsNotAdvancedInItAndIsFreedAfterIt) {
+    start([](Recording& clip, int frame) {
+        if (frame == 1) clip.stop();
+    });
+    root()->gotoAndStop(3);
+    root()->clip("kid")->play();
+    root()->clip("always")->play();
+    const std::weak_ptr<rt::DisplayObject> always = root()->childByName("always");
+    const rt::Handle<rt::DisplayObject> handle = always.lock();
+    // The lower kid, on its frame 2, removes the one above it and then itself.
+    kidScript = [this](Recording& c, int frame) {
+        if (c.name() != "kid" || frame != 2) return;
+        root()->removeChild(*root()->childByName("always"));
+        root()->removeChild(c);
+        EXPECT_EQ(c.name(), "kid");  // still there while its own script runs
+    };
+    journal.lines.clear();
+    runtime->advanceFrames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"Kid:2"}));
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(always.expired());  // freed once the frame was over
+    EXPECT_EQ(root()->numChildren(), 0);
+}
+
 }  // namespace
