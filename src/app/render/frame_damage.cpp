@@ -81,10 +81,14 @@ const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const
     for (std::size_t i = 0; i < list.size(); ++i) describe(list[i], next_[i]);
     damage_.clear();
     const bool sameOutput = sameRect(output, lastOutput_);
-    if (!whole_ && sameOutput && next_ == last_) return damage_;
+    if (!whole_ && sameOutput && next_ == last_) {
+        head_ = list.size();
+        return damage_;
+    }
 
     scratch_.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) scratch_[i] = boundsOf(list[i]);
+    head_ = 0;
     if (whole_ || !sameOutput) {
         if (!output.empty()) damage_.push_back(output);
     } else {
@@ -101,6 +105,7 @@ void FrameDamage::diff(const rt::Rect& output) {
     const std::size_t n = next_.size(), o = last_.size();
     std::size_t head = 0;
     while (head < n && head < o && next_[head] == last_[head]) ++head;
+    head_ = head;
     std::size_t tail = 0;
     while (tail < n - head && tail < o - head && next_[n - 1 - tail] == last_[o - 1 - tail]) {
         ++tail;

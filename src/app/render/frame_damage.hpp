@@ -24,6 +24,9 @@ class FrameDamage {
                                         const BoundsOf& boundsOf);
     // Where each command of the last list draws; filled in whenever update() found damage.
     const std::vector<rt::Rect>& bounds() const { return bounds_; }
+    // How many leading commands of the last list were the same as in the list before it (all
+    // of them when nothing changed, none after a whole repaint).
+    std::size_t unchangedHead() const { return head_; }
     // Forgets the last frame: the next update() repaints the whole output.
     void reset() { whole_ = true; }
 
@@ -55,6 +58,7 @@ class FrameDamage {
     std::vector<rt::Rect> bounds_, scratch_;  // of the last list; of the one being compared
     std::vector<rt::Rect> damage_;
     rt::Rect lastOutput_;
+    std::size_t head_ = 0;
     bool whole_ = true;
 };
 

@@ -11,14 +11,35 @@ namespace render {
 FramePainter::FramePainter(SDL_Renderer* renderer, SdlRenderer& drawer)
     : renderer_(renderer), drawer_(drawer) {}
 
+namespace {
+
+// A frame repainting at least this share of the output draws over the base rather than from
+// nothing.
+constexpr double kBaseWorthShare = 0.1;
+
+SDL_Rect pixelRect(const rt::Rect& r) {
+    const int left = static_cast<int>(std::floor(r.left));
+    const int top = static_cast<int>(std::floor(r.top));
+    return {left, top, static_cast<int>(std::ceil(r.right)) - left,
+            static_cast<int>(std::ceil(r.bottom)) - top};
+}
+
+}  // namespace
+
+TexturePtr FramePainter::makeTarget(int width, int height) const {
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!texture) {
+        throw std::runtime_error(std::string("cannot make a render target: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    return texture;
+}
+
 bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
     if (!target_ || width != width_ || height != height_) {
-        target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, width, height));
-        if (!target_) {
-            throw std::runtime_error(std::string("cannot make a render target: ") + SDL_GetError());
-        }
-        SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+        target_ = makeTarget(width, height);
+        base_.reset();
         width_ = width;
         height_ = height;
         damage_.reset();
@@ -30,19 +51,21 @@ bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
         [&](const rt::DrawCommand& cmd) { return drawer_.pixelBounds(cmd, scaleX, scaleY); });
     if (lastDamage_.empty()) return false;
 
+    const std::size_t from = prepareBase(list, scaleX, scaleY);
     SDL_SetRenderTarget(renderer_, target_.get());
     const std::vector<rt::Rect>& bounds = damage_.bounds();
     for (const rt::Rect& r : lastDamage_) {
-        const SDL_Rect pixels{static_cast<int>(std::floor(r.left)),
-                              static_cast<int>(std::floor(r.top)),
-                              static_cast<int>(std::ceil(r.right) - std::floor(r.left)),
-                              static_cast<int>(std::ceil(r.bottom) - std::floor(r.top))};
+        const SDL_Rect pixels = pixelRect(r);
         SDL_RenderSetClipRect(renderer_, &pixels);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &pixels);
+        if (from > 0) {
+            SDL_RenderCopy(renderer_, base_.get(), &pixels, &pixels);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &pixels);
+        }
         inRect_.clear();
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t i = from; i < list.size(); ++i) {
             if (bounds[i].intersects(r)) inRect_.push_back(list[i]);
         }
         drawer_.render(inRect_, scaleX, scaleY);
@@ -50,6 +73,39 @@ bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
+}
+
+std::size_t FramePainter::prepareBase(const rt::DrawList& list, double scaleX, double scaleY) {
+    // The base holds while the commands it shows are the same as when it was drawn.
+    const std::size_t head = damage_.unchangedHead();
+    if (head < baseCount_) baseCount_ = 0;
+    double area = 0;
+    for (const rt::Rect& r : lastDamage_) area += r.width() * r.height();
+    if (head == 0 || area < kBaseWorthShare * width_ * height_) return 0;
+
+    if (!base_) base_ = makeTarget(width_, height_);
+    SDL_SetRenderTarget(renderer_, base_.get());
+    if (baseCount_ == 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    // Drawing the commands that stayed the same on top of it grows the base in order.
+    drawRange(list, baseCount_, head, scaleX, scaleY);
+    baseCount_ = head;
+    return baseCount_;
+}
+
+void FramePainter::drawRange(const rt::DrawList& list, std::size_t from, std::size_t to,
+                             double scaleX, double scaleY) {
+    if (from >= to) return;
+    inRect_.assign(list.begin() + static_cast<std::ptrdiff_t>(from),
+                   list.begin() + static_cast<std::ptrdiff_t>(to));
+    drawer_.render(inRect_, scaleX, scaleY);
+}
+
+void FramePainter::invalidate() {
+    damage_.reset();
+    baseCount_ = 0;
 }
 
 void FramePainter::copyToWindow() const {
