@@ -7,8 +7,11 @@
 
 namespace game {
 
-Game::Game(platform::PlatformServices& services, const GamePaths& paths) : services_(services) {
-    rt::SymbolLibrary library = rt::loadContentFolder(paths.content);
+Game::Game(platform::PlatformServices& services, const GamePaths& paths)
+    : Game(services, paths, rt::loadContentFolder(paths.content)) {}
+
+Game::Game(platform::PlatformServices& services, const GamePaths& paths, rt::SymbolLibrary library)
+    : services_(services) {
     // A new process starts with the game state store at its initial values.
     MyVar::reset_fun();
     registerMyVarFields(fields_);

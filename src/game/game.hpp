@@ -8,6 +8,7 @@
 #include "game/state/field_registry.hpp"
 #include "platform/services.hpp"
 #include "runtime/runtime.hpp"
+#include "runtime/symbol.hpp"
 
 namespace game {
 
@@ -21,6 +22,8 @@ class Game {
     // Loads and validates the content (throws rt::ContentError naming file, symbol and field)
     // and puts the game state store at its initial values.
     Game(platform::PlatformServices& services, const GamePaths& paths);
+    // The same with the content already loaded from paths.content (rt::loadContentFolder).
+    Game(platform::PlatformServices& services, const GamePaths& paths, rt::SymbolLibrary content);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

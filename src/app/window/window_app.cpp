@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -138,6 +139,11 @@ constexpr double kFrameMs = 1000.0 / 60;
 }  // namespace
 
 int runWindow(const WindowOptions& options) {
+    // The content loads on a second thread while SDL starts, one of the longest steps of a cold
+    // start. The thread shares nothing and is joined before the game is made.
+    auto content = std::async(std::launch::async, [folder = options.paths.content] {
+        return rt::loadContentFolder(folder);
+    });
     SdlSession sdl;
     if (!sdl.ok) {
         std::cerr << "escape-room: cannot start SDL: " << SDL_GetError() << "\n";
@@ -150,7 +156,7 @@ int runWindow(const WindowOptions& options) {
     std::unique_ptr<game::Game> game;
     try {
         game = std::make_unique<game::Game>(
-            services, game::GamePaths{options.paths.content, options.paths.assets});
+            services, game::GamePaths{options.paths.content, options.paths.assets}, content.get());
     } catch (const rt::ContentError& e) {
         std::cerr << "escape-room: content fault: " << e.what() << "\n";
         return 1;
