@@ -80,11 +80,13 @@ void printGoals(const RecordingReporter& r) {
     }
     if (const Figures* f = r.find("Startup/first_frame")) {
         std::printf(
-            "  %-44s %9.1f ms  (goal < 100 ms with GL; window + renderer %.1f ms, "
-            "content %.1f ms; %s)\n",
-            "cold start to the first frame", f->realS * 1e3,
+            "  %-44s %9.1f ms  (goal < 100 ms with GL; %s: window + renderer %.1f, "
+            "waiting for the content %.1f, game %.1f, first frame %.1f)\n",
+            "cold start to the first frame", f->realS * 1e3, f->label.c_str(),
             RecordingReporter::counter(*f, "window_renderer_ms"),
-            RecordingReporter::counter(*f, "content_ms"), f->label.c_str());
+            RecordingReporter::counter(*f, "content_wait_ms"),
+            RecordingReporter::counter(*f, "game_ms"),
+            RecordingReporter::counter(*f, "first_frame_ms"));
     }
 }
 

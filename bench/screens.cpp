@@ -7,15 +7,16 @@
 namespace bench {
 namespace {
 
-constexpr int kFlightFrames = 70;  // a full fly-in takes 1.1 s
-constexpr int kFlyingItem = 1;     // an item that takes the long way in
+constexpr int kFlightFrames = 70;   // a full fly-in takes 1.1 s
+constexpr int kFlyingItem = 1;      // an item that takes the long way in
 constexpr int kSplashFrames = 200;  // of its animation, which ends on the menu
 
 }  // namespace
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> kScreens = [] {
-        std::vector<Screen> list{{"splash", "splash-playing", false, kSplashFrames}, {"menu", "menu"}};
+        std::vector<Screen> list{{"splash", "splash-playing", false, kSplashFrames},
+                                 {"menu", "menu"}};
         for (int i = 1; i <= 7; ++i) {
             list.push_back({"scene" + std::to_string(i), "scene" + std::to_string(i)});
         }

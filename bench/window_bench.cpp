@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/render/frame_painter.hpp"
 #include "app/render/screenshot.hpp"
 #include "bench_registry.hpp"
+#include "runtime/content_loader.hpp"
 #include "screens.hpp"
 
 namespace bench {
@@ -113,31 +115,42 @@ void BM_WindowPresentFinishedPicture(benchmark::State& state) {
     state.SetLabel(window->name());
 }
 
-// From nothing to the first frame on screen, as the game starts: SDL's video, the window and
-// its renderer, the fonts, the content, the first frame drawn and presented.
+// From nothing to the first frame on screen, as the game starts: the content loading beside
+// SDL's video, the window and its renderer, the fonts, the game made and started, the first
+// frame drawn and presented.
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    double rendererMs = 0, contentMs = 0;
+    auto ms = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    double windowMs = 0, waitMs = 0, gameMs = 0, frameMs = 0;
     std::string name;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        auto content = std::async(std::launch::async, [] {
+            return rt::loadContentFolder(tour::repositoryFolders().content);
+        });
         auto window = openWindow(state);
         if (!window) return;
         render::SdlRenderer drawer(window->renderer(), ER_BENCH_FONT, ER_BENCH_FONT_BOLD);
         const auto t1 = Clock::now();
-        tour::GameSession session(tour::repositoryFolders());
+        rt::SymbolLibrary library = content.get();
         const auto t2 = Clock::now();
+        tour::GameSession session(tour::repositoryFolders(), std::move(library));
+        const auto t3 = Clock::now();
         render::FramePainter painter(window->renderer(), drawer);
         painter.show(session.runtime().drawList(), render::kStageWidthPx, render::kStageHeightPx,
                      true);
-        rendererMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        contentMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        const auto t4 = Clock::now();
+        windowMs += ms(t1 - t0), waitMs += ms(t2 - t1), gameMs += ms(t3 - t2),
+            frameMs += ms(t4 - t3);
         name = window->name();
     }
-    state.counters["window_renderer_ms"] =
-        benchmark::Counter(rendererMs, benchmark::Counter::kAvgIterations);
-    state.counters["content_ms"] =
-        benchmark::Counter(contentMs, benchmark::Counter::kAvgIterations);
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["window_renderer_ms"] = benchmark::Counter(windowMs, average);
+    state.counters["content_wait_ms"] = benchmark::Counter(waitMs, average);
+    state.counters["game_ms"] = benchmark::Counter(gameMs, average);
+    state.counters["first_frame_ms"] = benchmark::Counter(frameMs, average);
     state.SetLabel(name);
 }
 

@@ -6,6 +6,7 @@
 #include "app/headless/game_host.hpp"
 #include "app/headless/store_probe.hpp"
 #include "app/headless/touch_actions.hpp"
+#include "runtime/content_loader.hpp"
 
 namespace tour {
 namespace {
@@ -16,14 +17,19 @@ constexpr double kSettleMs = 1000;  // long enough for a screen's opening animat
 
 }  // namespace
 
-GameSession::GameSession(const Folders& folders) : store_("screen-tour") {
+GameSession::GameSession(const Folders& folders)
+    : GameSession(folders, rt::loadContentFolder(folders.content)) {}
+
+GameSession::GameSession(const Folders& folders, rt::SymbolLibrary content)
+    : store_("screen-tour") {
     if (!folders.record.empty()) {
         headless::StoreProbe(store_.path(), headless::gameStoreName()).seed(folders.record);
     }
     platform_ = std::make_unique<headless::ScriptedPlatform>(
         store_.path(), [this] { return game_ ? game_->runtime().clock().nowMs() : 0.0; });
     game_ = std::make_unique<game::Game>(platform_->services(),
-                                         game::GamePaths{folders.content, folders.assets});
+                                         game::GamePaths{folders.content, folders.assets},
+                                         std::move(content));
     game_->start();
 }
 

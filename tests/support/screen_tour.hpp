@@ -26,6 +26,8 @@ struct Folders {
 class GameSession {
   public:
     explicit GameSession(const Folders& folders);
+    // The same with the content already loaded from folders.content.
+    GameSession(const Folders& folders, rt::SymbolLibrary content);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
