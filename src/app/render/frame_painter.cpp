@@ -115,9 +115,7 @@ void FramePainter::copyToWindow() const {
 
 bool FramePainter::show(const rt::DrawList& list, int width, int height, bool force) {
     if (!paint(list, width, height) && !force) return false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    copyToWindow();
+    copyToWindow();  // covers the whole window: nothing to clear first
     SDL_RenderPresent(renderer_);
     return true;
 }
