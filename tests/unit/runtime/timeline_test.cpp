@@ -169,8 +169,11 @@ TEST_F(TimelineTest, AChildRemovedDuringAFrameIsNotAdvancedInItAndIsFreedAfterIt
         if (frame == 1) clip.stop();
     });
     root()->gotoAndStop(3);
-    root()->clip("kid")->play();
-    root()->clip("always")->play();
+    for (const char* name : {"kid", "always"}) {
+        const rt::ClipPtr kid = root()->clip(name);
+        ASSERT_TRUE(kid) << name;
+        kid->play();
+    }
     const std::weak_ptr<rt::DisplayObject> always = root()->childByName("always");
     const rt::Handle<rt::DisplayObject> handle = always.lock();
     // The lower kid, on its frame 2, removes the one above it and then itself.
