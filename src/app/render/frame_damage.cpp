@@ -1,7 +1,7 @@
 #include "app/render/frame_damage.hpp"
 
 #include <algorithm>
-#include <bit>
+#include <functional>
 #include <unordered_map>
 
 namespace render {
@@ -50,7 +50,7 @@ bool FrameDamage::Drawn::operator==(const Drawn& o) const {
 std::size_t FrameDamage::Drawn::hash() const {
     std::size_t mixed = std::hash<const void*>{}(shape);
     for (double v : {transform.a, transform.d, transform.tx, transform.ty, alpha}) {
-        mixed = mixed * 0x100000001b3ULL ^ std::bit_cast<std::uint64_t>(v);
+        mixed = mixed * 0x100000001b3ULL ^ std::hash<double>{}(v);
     }
     return mixed;
 }
