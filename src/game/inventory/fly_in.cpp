@@ -52,7 +52,8 @@ void Ads::subtakeInv(int id) {
     playSound("Button");
     // The list holds an id once: taking one that is already held brings it to the front.
     std::erase(array, id);
-    array.insert(array.begin(), id);
+    array.push_back(id);
+    std::rotate(array.rbegin(), array.rbegin() + 1, array.rend());
     if (auto item = findPath("pannals.content.md" + std::to_string(id))) item->setY(kTakenItemY);
     auto proxy = childByName("called");
     if (!proxy) return;

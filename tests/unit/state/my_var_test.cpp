@@ -357,7 +357,9 @@ TEST_F(MyVarTest, RegistrySetsOnlyValuesThatFit) {
         const std::string name = std::string("MyVar.") + c.field;
         const FieldValue value = FieldValue::parse(c.value);
         const auto before = myVarSnapshot();
-        EXPECT_EQ(registry.find(name)->set(value), c.accepted) << c.field << " = " << c.value;
+        const game::Field* field = registry.find(name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(field->set(value), c.accepted) << c.field << " = " << c.value;
         if (c.accepted) {
             EXPECT_EQ(registry.get(name), value) << c.field;
         } else {
