@@ -10,6 +10,12 @@ namespace app {
 struct AppPaths {
     std::filesystem::path content = ER_DEFAULT_CONTENT_DIR;
     std::filesystem::path assets = ER_DEFAULT_ASSETS_DIR;
+    // The outside services' ids and the page addresses; empty: services.json in `assets`.
+    std::filesystem::path settings;
+
+    std::filesystem::path settingsFile() const {
+        return settings.empty() ? assets / "services.json" : settings;
+    }
     std::filesystem::path fontRegular{build_settings::kFontRegular};
     std::filesystem::path fontBold{build_settings::kFontBold};
 };

@@ -24,6 +24,11 @@ constexpr const char* kUsage =
     "  --log FILE        also write the debug log to FILE\n"
     "  --content DIR     load the content from DIR\n"
     "  --assets DIR      load sounds from DIR\n"
+    "  --settings FILE   read the outside services' ids and page addresses from FILE\n"
+    "                    (default: services.json in the assets folder)\n"
+    "  --services WHICH  stand-ins for the outside services in the window: \"desktop\"\n"
+    "                    (default: rewarded video and rating prompt), \"simulated\" (all\n"
+    "                    four: ads, video, push, rating) or \"none\"\n"
     "  --quit-after MS   leave the window on its own after MS milliseconds\n"
     "  --help            show this help\n"
     "  --version         show the version\n";
@@ -39,7 +44,7 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     bool headless = false;
     bool trace = false;
-    std::optional<std::string> script, store, log, content, assets, quitAfter;
+    std::optional<std::string> script, store, log, content, assets, quitAfter, settings, standIns;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         auto value = [&](std::optional<std::string>& out) {
@@ -67,6 +72,12 @@ int main(int argc, char** argv) {
             if (!value(content)) return badOption("--content needs a folder");
         } else if (arg == "--assets") {
             if (!value(assets)) return badOption("--assets needs a folder");
+        } else if (arg == "--settings") {
+            if (!value(settings)) return badOption("--settings needs a file");
+        } else if (arg == "--services") {
+            if (!value(standIns) || app::standInsNamed(*standIns) == std::nullopt) {
+                return badOption("--services needs desktop, simulated or none");
+            }
         } else if (arg == "--quit-after") {
             if (!value(quitAfter) ||
                 quitAfter->find_first_not_of("0123456789") != std::string::npos ||
@@ -80,9 +91,11 @@ int main(int argc, char** argv) {
     app::AppPaths paths;
     if (content) paths.content = *content;
     if (assets) paths.assets = *assets;
+    if (settings) paths.settings = *settings;
 
     if (headless) {
         if (!script) return badOption("--headless needs --script FILE");
+        if (standIns) return badOption("--services is for the window; scripts use set lines");
         headless::HeadlessOptions options;
         options.script = *script;
         if (store) options.storeDir = *store;
@@ -90,12 +103,14 @@ int main(int argc, char** argv) {
         if (log) options.logFile = *log;
         options.storeName = headless::gameStoreName();
         options.fonts = {paths.fontRegular, paths.fontBold};
+        options.settingsFile = paths.settingsFile();
         return headless::runHeadless(
             options, headless::gameHostFactory(game::GamePaths{paths.content, paths.assets}));
     }
     if (script || trace) return badOption("--script and --trace need --headless");
     app::WindowOptions options;
     options.paths = paths;
+    if (standIns) options.standIns = *app::standInsNamed(*standIns);
     if (store) options.storeFolder = *store;
     if (log) options.logFile = *log;
     if (quitAfter) options.quitAfterMs = std::stoi(*quitAfter);

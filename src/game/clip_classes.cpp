@@ -2,6 +2,7 @@
 
 #include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
+#include "game/services/service_clips.hpp"
 #include "game/shell/shell_clips.hpp"
 #include "game/use/use_rules.hpp"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
     registerShellClips(classes);
+    registerServiceClips(classes);
     resolveUseTables();
     registerSceneClips(classes, library);
     registerLockAndPuzzleClips(classes, library);

@@ -4,14 +4,9 @@
 
 #include <string>
 
-namespace platform {
+#include "platform/web_address.hpp"
 
-bool isWebAddress(std::string_view url) {
-    for (std::string_view scheme : {"https://", "http://"}) {
-        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
-    }
-    return false;
-}
+namespace platform {
 
 void SdlBrowser::open(std::string_view url) {
     const std::string address(url);

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-bool isWebAddress(std::string_view url);
-
 class SdlBrowser final : public Browser {
   public:
     explicit SdlBrowser(DebugLog& log) : log_(log) {}

@@ -1,5 +1,6 @@
 // Everything the platform gives the game, in one bundle. The log is declared first so it is
-// destroyed last: the other services write to it.
+// destroyed last: the other services write to it; the outside services answer on the service
+// clock, so it comes before them.
 #pragma once
 
 #include <filesystem>
@@ -10,12 +11,16 @@
 #include "platform/extensions.hpp"
 #include "platform/log.hpp"
 #include "platform/network.hpp"
+#include "platform/service_clock.hpp"
+#include "platform/service_settings.hpp"
 #include "platform/sound.hpp"
 
 namespace platform {
 
 struct PlatformServices {
     std::unique_ptr<DebugLog> log;
+    ServiceSettings settings;  // ids of the outside services and addresses of the pages
+    ServiceClock serviceClock;
     std::filesystem::path storeFolder;  // the game opens its store here by name
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<NetworkInfo> network;

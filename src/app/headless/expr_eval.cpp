@@ -42,6 +42,11 @@ bool readsApplication(const Expr& expr) {
         case Expr::Kind::LogCount:
         case Expr::Kind::OpenedCount:
         case Expr::Kind::OpenedLast:
+        case Expr::Kind::AdsBanner:
+        case Expr::Kind::AdsInterstitial:
+        case Expr::Kind::AdsRequests:
+        case Expr::Kind::VideoShowing:
+        case Expr::Kind::VideoRequests:
             return false;
         default:
             return true;
@@ -49,6 +54,8 @@ bool readsApplication(const Expr& expr) {
 }
 
 Value evaluate(const Expr& expr, const Probes& probes) {
+    const platform::SimulatedAdService* ads = probes.standIns.ads;
+    const platform::SimulatedVideoService* video = probes.standIns.video;
     switch (expr.kind) {
         case Expr::Kind::Object:
             return objectProperty(running(probes).runtime(), expr);
@@ -74,6 +81,17 @@ Value evaluate(const Expr& expr, const Probes& probes) {
         case Expr::Kind::Field:
         case Expr::Kind::FieldElement:
             return field(expr, probes);
+        case Expr::Kind::AdsBanner:
+            return ads && ads->bannerShowing();
+        case Expr::Kind::AdsInterstitial:
+            return std::string(platform::interstitialStateName(
+                ads ? ads->interstitial() : platform::SimulatedAdService::Interstitial::None));
+        case Expr::Kind::AdsRequests:
+            return ads ? ads->requests() : 0;
+        case Expr::Kind::VideoShowing:
+            return video && video->showing();
+        case Expr::Kind::VideoRequests:
+            return video ? video->requests() : 0;
     }
     throw ActionError(expr.source + " cannot be read");
 }

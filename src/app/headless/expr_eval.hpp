@@ -8,9 +8,17 @@
 #include "app/headless/script.hpp"
 #include "app/headless/store_probe.hpp"
 #include "platform/log.hpp"
+#include "platform/simulated_extensions.hpp"
 #include "platform/sound.hpp"
 
 namespace headless {
+
+// What the ads.* and video.* checks read: the stand-ins, where the platform has them (none: no
+// banner, no interstitial, nothing asked for).
+struct StandInProbes {
+    const platform::SimulatedAdService* ads = nullptr;
+    const platform::SimulatedVideoService* video = nullptr;
+};
 
 // What checks read, from the headless driver's scripted platform or the browser's own.
 struct Probes {
@@ -19,6 +27,7 @@ struct Probes {
     const platform::SoundPlayer& sound;
     const std::vector<std::string>& opened;  // addresses opened in the browser, in order
     const StoreProbe& store;
+    StandInProbes standIns = {};
 };
 
 // Whether the EXPR reads the running application (and so cannot be read once it has quit);

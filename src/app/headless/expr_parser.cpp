@@ -27,12 +27,17 @@ constexpr std::array<std::pair<std::string_view, Property>, 13> kProperties = {{
     {"text", Property::Text},
 }};
 
-constexpr std::array<std::pair<std::string_view, Expr::Kind>, 5> kFixed = {{
+constexpr std::array<std::pair<std::string_view, Expr::Kind>, 10> kFixed = {{
     {"input.locked", Expr::Kind::InputLocked},
     {"pointer.visible", Expr::Kind::PointerVisible},
     {"store.empty", Expr::Kind::StoreEmpty},
     {"sounds.playing", Expr::Kind::SoundsPlaying},
     {"opened.last", Expr::Kind::OpenedLast},
+    {"ads.banner", Expr::Kind::AdsBanner},
+    {"ads.interstitial", Expr::Kind::AdsInterstitial},
+    {"ads.requests", Expr::Kind::AdsRequests},
+    {"video.showing", Expr::Kind::VideoShowing},
+    {"video.requests", Expr::Kind::VideoRequests},
 }};
 
 Expr make(Expr::Kind kind, std::string source, std::string name = {}) {

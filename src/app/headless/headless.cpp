@@ -26,6 +26,16 @@ int runHeadless(const HeadlessOptions& options, HostFactory factory, std::ostrea
         return 2;
     }
 
+    platform::ServiceSettings serviceSettings;
+    if (options.settingsFile) {
+        try {
+            serviceSettings = platform::loadServiceSettings(*options.settingsFile);
+        } catch (const platform::SettingsError& e) {
+            err << e.what() << std::endl;
+            return 2;
+        }
+    }
+
     std::unique_ptr<platform::TempFolder> scratch;
     std::filesystem::path storeFolder;
     try {
@@ -41,8 +51,8 @@ int runHeadless(const HeadlessOptions& options, HostFactory factory, std::ostrea
         return 2;
     }
 
-    RunnerSettings settings{storeFolder, options.storeName, options.logFile.value_or(""),
-                            options.trace, options.fonts};
+    RunnerSettings settings{storeFolder,   options.storeName, options.logFile.value_or(""),
+                            options.trace, options.fonts,     std::move(serviceSettings)};
     ScenarioRunner runner(std::move(settings), std::move(factory), setKeys, out, err);
     return runner.run(script);
 }

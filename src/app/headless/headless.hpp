@@ -18,10 +18,13 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> logFile;  // the debug log also goes here
     std::string storeName;  // the name the application opens its local store by
     ScreenshotFonts fonts;
+    // The ids and page addresses of the outside services; none: all are left empty.
+    std::optional<std::filesystem::path> settingsFile;
 };
 
 // Parses and runs the script. Exit status: 0 all held, 1 a failed check or action, 2 the
-// script cannot be read or parsed (or the store folder cannot be made).
+// script cannot be read or parsed (or the store folder cannot be made, or the settings file
+// cannot be read).
 int runHeadless(const HeadlessOptions& options, HostFactory factory);
 int runHeadless(const HeadlessOptions& options, HostFactory factory, std::ostream& out,
                 std::ostream& err);

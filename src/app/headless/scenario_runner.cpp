@@ -37,7 +37,8 @@ ScenarioRunner::ScenarioRunner(RunnerSettings settings, HostFactory factory,
       setKeys_(setKeys),
       out_(out),
       err_(err),
-      platform_(settings_.storeFolder, [this] { return nowMs(); }),
+      platform_(
+          settings_.storeFolder, [this] { return nowMs(); }, settings_.services),
       store_(settings_.storeFolder, settings_.storeName),
       camera_(settings_.fonts) {
     if (settings_.trace) platform_.log().setEchoToStderr(true);
@@ -94,6 +95,8 @@ void ScenarioRunner::start() {
         throw ActionError(std::string("the application failed to start: ") + e.what());
     }
     if (!host_) throw ActionError("the application failed to start");
+    // Every launch is announced to the application (the rating prompt counts launches).
+    platform_.app().sendInvoke({});
     endIfQuit();
 }
 
@@ -129,8 +132,12 @@ double ScenarioRunner::nowMs() const {
 }
 
 Value ScenarioRunner::evaluate(const Expr& expr) {
-    return headless::evaluate(expr, Probes{host_.get(), platform_.log(), platform_.sound(),
-                                           platform_.browser().opened(), store_});
+    return headless::evaluate(expr, Probes{host_.get(),
+                                           platform_.log(),
+                                           platform_.sound(),
+                                           platform_.browser().opened(),
+                                           store_,
+                                           {&platform_.ads(), &platform_.video()}});
 }
 
 Value ScenarioRunner::resolve(const ValueExpr& value) const {
@@ -227,6 +234,11 @@ void ScenarioRunner::exec(const cmd::Screenshot& c) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     camera_.save(runtime(), file);
+}
+
+void ScenarioRunner::exec(const cmd::Service& c) {
+    runtime();
+    runServiceAction(platform_, c.action);
 }
 
 void ScenarioRunner::exec(const cmd::Echo& c) {

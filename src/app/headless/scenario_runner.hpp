@@ -23,6 +23,7 @@ struct RunnerSettings {
     std::filesystem::path logFile;      // empty: the debug log goes to no file
     bool trace = false;                 // print each command as it runs
     ScreenshotFonts fonts;
+    platform::ServiceSettings services;  // what the application reads as its settings file
 };
 
 class ScenarioRunner {
@@ -55,6 +56,7 @@ class ScenarioRunner {
     void exec(const cmd::Let& c);
     void exec(const cmd::Screenshot& c);
     void exec(const cmd::Echo& c);
+    void exec(const cmd::Service& c);
 
     void start();
     // The process ends: no event reaches the application; its playbacks stop.

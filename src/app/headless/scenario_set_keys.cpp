@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/headless/service_set_keys.hpp"
 #include "app/headless/set_context.hpp"
 
 namespace headless {
@@ -40,6 +41,7 @@ void addPlatformSetKeys(SetKeyTable& table) {
 SetKeyTable scenarioSetKeys() {
     SetKeyTable table;
     addPlatformSetKeys(table);
+    addServiceSetKeys(table);
     return table;
 }
 

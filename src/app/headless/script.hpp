@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/headless/service_actions.hpp"
 #include "app/headless/value.hpp"
 
 namespace headless {
@@ -38,18 +39,23 @@ enum class Property {
 // What an `expect` or a `let` reads.
 struct Expr {
     enum class Kind {
-        Object,          // PATH.property
-        InputLocked,     // input.locked
-        PointerVisible,  // pointer.visible
-        StoreEmpty,      // store.empty
-        StoreKey,        // store.KEY
-        SoundStarts,     // sounds.NAME
-        SoundsPlaying,   // sounds.playing
-        LogCount,        // log.count "TEXT"
-        OpenedCount,     // opened.count "TEXT"
-        OpenedLast,      // opened.last
-        Field,           // MyVar.NAME, Ads.NAME
-        FieldElement,    // MyVar.NAME[K]
+        Object,           // PATH.property
+        InputLocked,      // input.locked
+        PointerVisible,   // pointer.visible
+        StoreEmpty,       // store.empty
+        StoreKey,         // store.KEY
+        SoundStarts,      // sounds.NAME
+        SoundsPlaying,    // sounds.playing
+        LogCount,         // log.count "TEXT"
+        OpenedCount,      // opened.count "TEXT"
+        OpenedLast,       // opened.last
+        Field,            // MyVar.NAME, Ads.NAME
+        FieldElement,     // MyVar.NAME[K]
+        AdsBanner,        // ads.banner
+        AdsInterstitial,  // ads.interstitial
+        AdsRequests,      // ads.requests
+        VideoShowing,     // video.showing
+        VideoRequests,    // video.requests
     };
     Kind kind = Kind::Object;
     std::string source;  // as written, for messages
@@ -116,11 +122,15 @@ struct Screenshot {
 struct Echo {
     std::string text;
 };
+struct Service {
+    ServiceAction action;
+};
 }  // namespace cmd
 
-using Action = std::variant<cmd::Set, cmd::Restart, cmd::Deactivate, cmd::Activate, cmd::Back,
-                            cmd::Wait, cmd::Frames, cmd::Tap, cmd::Press, cmd::Move, cmd::Release,
-                            cmd::Drag, cmd::Expect, cmd::Let, cmd::Screenshot, cmd::Echo>;
+using Action =
+    std::variant<cmd::Set, cmd::Restart, cmd::Deactivate, cmd::Activate, cmd::Back, cmd::Wait,
+                 cmd::Frames, cmd::Tap, cmd::Press, cmd::Move, cmd::Release, cmd::Drag, cmd::Expect,
+                 cmd::Let, cmd::Screenshot, cmd::Echo, cmd::Service>;
 
 struct Command {
     int line = 0;

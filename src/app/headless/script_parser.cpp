@@ -71,6 +71,7 @@ class LineParser {
             return cmd::Screenshot{file};
         }
         if (word == "echo") return parseEcho(t);
+        if (word == "service") return cmd::Service{parseServiceLine(line)};
         throw LineError("unknown command '" + word + "'");
     }
 

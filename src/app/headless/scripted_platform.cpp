@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "platform/unsupported_extensions.hpp"
-
 namespace headless {
 namespace {
 
@@ -18,20 +16,24 @@ std::unique_ptr<Base> make(T*& view, Args&&... args) {
 
 }  // namespace
 
-ScriptedPlatform::ScriptedPlatform(std::filesystem::path storeFolder,
-                                   std::function<double()> nowMs) {
+ScriptedPlatform::ScriptedPlatform(std::filesystem::path storeFolder, std::function<double()> nowMs,
+                                   platform::ServiceSettings settings) {
     // Log lines are kept for checks and go to --log; stderr stays for the driver's verdicts.
     services_.log = std::make_unique<platform::DebugLog>(false);
+    services_.settings = std::move(settings);
     services_.storeFolder = std::move(storeFolder);
     services_.sound = make<platform::ScriptedSoundPlayer, platform::SoundPlayer>(
         sound_, *services_.log, std::move(nowMs));
     services_.network = make<platform::ScriptedNetworkInfo, platform::NetworkInfo>(network_);
     services_.browser = make<platform::ScriptedBrowser, platform::Browser>(browser_);
     services_.app = make<platform::ScriptedApplication, platform::Application>(app_);
-    services_.ads = std::make_unique<platform::UnsupportedAdService>();
-    services_.video = std::make_unique<platform::UnsupportedRewardedVideoService>();
-    services_.push = std::make_unique<platform::UnsupportedPushService>();
-    services_.rating = std::make_unique<platform::UnsupportedRatingService>();
+    services_.ads =
+        make<platform::SimulatedAdService, platform::AdService>(ads_, services_.serviceClock);
+    services_.video = make<platform::SimulatedVideoService, platform::RewardedVideoService>(
+        video_, services_.serviceClock);
+    services_.push = make<platform::SimulatedPushService, platform::PushService>(push_);
+    services_.rating = make<platform::SimulatedRatingService, platform::RatingService>(
+        rating_, *browser_, *network_, services_.settings.ratingPage());
 }
 
 void ScriptedPlatform::newProcess() {
@@ -39,6 +41,11 @@ void ScriptedPlatform::newProcess() {
     services_.app = make<platform::ScriptedApplication, platform::Application>(app_);
     app_->setArchitecture(architecture);
     network_->setChangeHandler({});
+    services_.serviceClock.unbind();
+    ads_->reset();
+    video_->reset();
+    push_->reset();
+    rating_->reset();
     auto& ads = *services_.ads;
     ads.onFailedToReceive = {};
     ads.onReceived = {};

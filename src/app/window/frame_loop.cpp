@@ -28,7 +28,7 @@ bool StageInput::handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
                 !fingerDown_) {
                 SDL_CaptureMouse(SDL_TRUE);  // a release outside the window still arrives
-                stage.press(toStage(window, e.button.x, e.button.y));
+                press(stage, toStage(window, e.button.x, e.button.y));
             }
             return true;
         case SDL_MOUSEMOTION:
@@ -40,14 +40,14 @@ bool StageInput::handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
                 !fingerDown_) {
                 SDL_CaptureMouse(SDL_FALSE);
-                stage.release(toStage(window, e.button.x, e.button.y));
+                release(stage, toStage(window, e.button.x, e.button.y));
             }
             return true;
         case SDL_FINGERDOWN:
             if (!fingerDown_ && !stage.touchDown()) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                stage.press(fingerPoint(e.tfinger));
+                press(stage, fingerPoint(e.tfinger));
             }
             return true;
         case SDL_FINGERMOTION:
@@ -56,12 +56,22 @@ bool StageInput::handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                stage.release(fingerPoint(e.tfinger));
+                release(stage, fingerPoint(e.tfinger));
             }
             return true;
         default:
             return false;
     }
+}
+
+void StageInput::press(rt::Stage& stage, rt::Point p) {
+    taken_ = taker_ && taker_(p);
+    if (!taken_) stage.press(p);
+}
+
+void StageInput::release(rt::Stage& stage, rt::Point p) {
+    if (!taken_) stage.release(p);
+    taken_ = false;
 }
 
 RealTimeStep::RealTimeStep()
@@ -98,20 +108,22 @@ void FrameDrawer::showPointer(const rt::Stage& stage) {
     if (look != 0) SDL_SetCursor(look == 2 ? hand_.get() : arrow_.get());
 }
 
-bool FrameDrawer::draw(const rt::Runtime& runtime, bool force) {
+bool FrameDrawer::draw(const rt::Runtime& runtime, bool force, const rt::DrawList& above) {
     showPointer(runtime.stage());
+    rt::DrawList list = runtime.drawList();
+    list.insert(list.end(), above.begin(), above.end());
     int pw = kStageWidth, ph = kStageHeight;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     if (!wholeFrames_) {
         try {
-            return painter_.show(runtime.drawList(), pw, ph, force);
+            return painter_.show(list, pw, ph, force);
         } catch (const std::runtime_error&) {
             wholeFrames_ = true;  // this renderer cannot keep a picture: draw frames whole
         }
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawer_.render(runtime.drawList(), static_cast<double>(pw) / kStageWidth,
+    drawer_.render(list, static_cast<double>(pw) / kStageWidth,
                    static_cast<double>(ph) / kStageHeight);
     SDL_RenderPresent(renderer_);
     return true;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/render/frame_painter.hpp"
@@ -37,10 +38,22 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 // the others and the mouse are ignored.
 class StageInput {
   public:
+    // Something drawn above the stage that may take a press (stage point) for itself; a press
+    // it takes never reaches the stage, nor does its release.
+    using PressTaker = std::function<bool(rt::Point)>;
+
+    StageInput() = default;
+    explicit StageInput(PressTaker taker) : taker_(std::move(taker)) {}
+
     // False when `e` is not a mouse or finger event (and so was not handled).
     bool handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage);
 
   private:
+    void press(rt::Stage& stage, rt::Point p);
+    void release(rt::Stage& stage, rt::Point p);
+
+    PressTaker taker_;
+    bool taken_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
 };
@@ -72,8 +85,8 @@ class FrameDrawer {
                 const std::filesystem::path& fontBold);
 
     // Whether it presented. `force`: the window lost its picture, show it even if nothing
-    // changed.
-    bool draw(const rt::Runtime& runtime, bool force = false);
+    // changed. `above` is drawn over the stage, in stage units.
+    bool draw(const rt::Runtime& runtime, bool force = false, const rt::DrawList& above = {});
     // The renderer lost what its render targets held: the next frame draws everything.
     void invalidate() { painter_.invalidate(); }
 

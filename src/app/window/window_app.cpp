@@ -9,11 +9,14 @@
 #include <utility>
 
 #include "app/window/frame_loop.hpp"
+#include "app/window/stand_in_screens.hpp"
 #include "game/game.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/sdl_application.hpp"
 #include "platform/sdl_browser.hpp"
 #include "platform/sdl_mixer_sound.hpp"
+#include "platform/service_settings.hpp"
+#include "platform/simulated_extensions.hpp"
 #include "platform/system_network.hpp"
 #include "platform/unsupported_extensions.hpp"
 #include "runtime/content_loader.hpp"
@@ -21,10 +24,30 @@
 namespace app {
 namespace {
 
-platform::PlatformServices makeServices(const WindowOptions& options, Uint32 networkEvent) {
-    platform::PlatformServices services;
+// The stand-ins that run, by their own types, for the window to show them.
+struct StandInViews {
+    platform::SimulatedAdService* ads = nullptr;
+    platform::SimulatedVideoService* video = nullptr;
+    platform::SimulatedPushService* push = nullptr;
+    platform::SimulatedRatingService* rating = nullptr;
+};
+
+// Makes a stand-in switched on, keeping a typed view of it, or the unsupported service.
+template <class StandIn, class Unsupported, class Base, class... Args>
+std::unique_ptr<Base> standInOr(bool wanted, StandIn** view, Args&&... args) {
+    if (!wanted) return std::make_unique<Unsupported>();
+    auto standIn = std::make_unique<StandIn>(std::forward<Args>(args)...);
+    standIn->setSupported(true);
+    if (view) *view = standIn.get();
+    return standIn;
+}
+
+// Fills `services` in place: the stand-ins keep references into it.
+StandInViews makeServices(platform::PlatformServices& services, const WindowOptions& options,
+                          platform::ServiceSettings settings, Uint32 networkEvent) {
     services.log = std::make_unique<platform::DebugLog>();
     if (options.logFile) services.log->openFile(*options.logFile);
+    services.settings = std::move(settings);
     services.storeFolder =
         options.storeFolder ? *options.storeFolder : platform::userDataFolder(*services.log);
     services.sound = std::make_unique<platform::SdlMixerSoundPlayer>(*services.log);
@@ -35,18 +58,36 @@ platform::PlatformServices makeServices(const WindowOptions& options, Uint32 net
     });
     services.browser = std::make_unique<platform::SdlBrowser>(*services.log);
     services.app = std::make_unique<platform::SdlApplication>();
-    services.ads = std::make_unique<platform::UnsupportedAdService>();
-    services.video = std::make_unique<platform::UnsupportedRewardedVideoService>();
-    services.push = std::make_unique<platform::UnsupportedPushService>();
-    services.rating = std::make_unique<platform::UnsupportedRatingService>();
-    return services;
+    const bool all = options.standIns == StandIns::All;
+    const bool desktop = all || options.standIns == StandIns::Desktop;
+    StandInViews views;
+    services.ads = standInOr<platform::SimulatedAdService, platform::UnsupportedAdService,
+                             platform::AdService>(all, &views.ads, services.serviceClock);
+    services.video =
+        standInOr<platform::SimulatedVideoService, platform::UnsupportedRewardedVideoService,
+                  platform::RewardedVideoService>(desktop, &views.video, services.serviceClock);
+    services.push = standInOr<platform::SimulatedPushService, platform::UnsupportedPushService,
+                              platform::PushService>(all, &views.push, services.serviceClock);
+    if (views.push) views.push->setRegistersOnInit(true);
+    services.rating = standInOr<platform::SimulatedRatingService,
+                                platform::UnsupportedRatingService, platform::RatingService>(
+        desktop, &views.rating, *services.browser, *services.network,
+        services.settings.ratingPage(), services.storeFolder / "rating-prompt-launches.txt");
+    return views;
 }
 
 class WindowLoop {
   public:
+    // A touch that a stand-in screen takes never reaches the stage.
     WindowLoop(SDL_Window* window, game::Game& game, platform::PlatformServices& services,
-               Uint32 networkEvent)
-        : window_(window), game_(game), services_(services), networkEvent_(networkEvent) {}
+               Uint32 networkEvent, StandInScreens& standIns)
+        : window_(window),
+          game_(game),
+          services_(services),
+          networkEvent_(networkEvent),
+          input_([&standIns, &game](rt::Point p) {
+              return standIns.press(p, game.runtime().clock().nowMs());
+          }) {}
 
     // False when the application should end.
     bool handle(const SDL_Event& e) {
@@ -138,6 +179,13 @@ constexpr double kFrameMs = 1000.0 / 60;
 
 }  // namespace
 
+std::optional<StandIns> standInsNamed(std::string_view name) {
+    if (name == "desktop") return StandIns::Desktop;
+    if (name == "simulated") return StandIns::All;
+    if (name == "none") return StandIns::None;
+    return std::nullopt;
+}
+
 int runWindow(const WindowOptions& options) {
     // The content loads on a second thread while SDL starts, one of the longest steps of a cold
     // start. The thread shares nothing and is joined before the game is made.
@@ -151,7 +199,15 @@ int runWindow(const WindowOptions& options) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const Uint32 networkEvent = SDL_RegisterEvents(1);
-    platform::PlatformServices services = makeServices(options, networkEvent);
+    platform::ServiceSettings settings;
+    try {
+        settings = platform::loadServiceSettings(options.paths.settingsFile());
+    } catch (const platform::SettingsError& e) {
+        std::cerr << "escape-room: settings: " << e.what() << "\n";
+        return 1;
+    }
+    platform::PlatformServices services;
+    const StandInViews views = makeServices(services, options, std::move(settings), networkEvent);
 
     std::unique_ptr<game::Game> game;
     try {
@@ -185,7 +241,8 @@ int runWindow(const WindowOptions& options) {
 
     game->start();
     services.app->sendInvoke({});
-    WindowLoop loop(window.get(), *game, services, networkEvent);
+    StandInScreens standIns(views.ads, views.video, views.rating);
+    WindowLoop loop(window.get(), *game, services, networkEvent, standIns);
     rt::Runtime& runtime = game->runtime();
 
     RealTimeStep step;
@@ -203,7 +260,8 @@ int runWindow(const WindowOptions& options) {
         if (options.quitAfterMs && elapsedMs >= *options.quitAfterMs) break;
 
         if (loop.takeTargetsLost()) drawer.invalidate();
-        const bool presented = drawer.draw(runtime, loop.takeNeedsPresent());
+        const bool presented =
+            drawer.draw(runtime, loop.takeNeedsPresent(), standIns.draw(runtime.clock().nowMs()));
         if (!presented || !vsync) {
             // Sleep until the next content frame is due, waking for any input.
             const int waitMs = std::max(1, static_cast<int>(kFrameMs - step.peekMs()));

@@ -11,7 +11,7 @@ void Ads::coomonfunscalls() {
     if (auto notice = childByName("popUp")) notice->setVisible(false);
     isConnectionOn();
     if (auto menu = childByName("mute_bg")) menu->setVisible(false);
-    if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+    armWalkthroughButton();
     once = true;
     startClockTimer();
     onButtonPress("Right_btn", "Right_btnFun", &Ads::Right_btnFun);

@@ -126,7 +126,7 @@ void Ads::Down_btnFun() {
 void Ads::sceneFrame(int frame) {
     stop();
     if (frame == kFirstSceneFrame) {
-        if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+        armWalkthroughButton();
         runtime().stage().setPointerVisible(true);
         DragClip = false;
         coomonfunscalls();

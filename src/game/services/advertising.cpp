@@ -1,5 +1,5 @@
 // Banner and interstitial ads and the interstitial countdown.
-#include "build_settings.hpp"
+#include "game/services/outside_text.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
 
@@ -18,7 +18,7 @@ void requestBanner(Ads& root, platform::BannerHorizontal where, std::string_view
 void loadInterstitial(Ads& root, bool showWhenLoaded, std::string_view start,
                       std::string_view waiting) {
     root.adLog(start);
-    if (!root.services().ads->loadInterstitial(build_settings::kInterstitialAdUnit,
+    if (!root.services().ads->loadInterstitial(root.services().settings.interstitialAdUnit,
                                                showWhenLoaded)) {
         root.adLog("Can't load right now- did you wait for the old interstitial to finish?");
         return;
@@ -39,26 +39,49 @@ void Ads::AdMobExample() {
     }
     adLog("AdMob supported on this platform.");
     adLog("initializing AdMob...");
-    ads.initialize(build_settings::kBannerAdUnit);
-    adLog("AdMob v" + ads.version() + " Initialized!");
+    ads.initialize(services_.settings.bannerAdUnit);
+    adLog("AdMob v" + outsideText(ads.version()) + " Initialized!");
     ads.onFailedToReceive = [this](const std::string& reason, bool interstitial) {
         onFailedReceiveAd(reason, interstitial);
     };
     ads.onReceived = [this](bool interstitial, const std::string& dimensions) {
-        adLog("Received ad:" + std::string(interstitial ? "true" : "false") + ":" + dimensions);
+        onReceiveAd(interstitial, dimensions);
     };
-    ads.onScreenPresented = [this] { adLog("Screen Presented."); };
-    ads.onScreenDismissed = [this] {
-        adLog("Screen Dismissed.");
-        preloadInterstitialAd();
-    };
-    ads.onLeaveApplication = [this] { adLog("Leave Application."); };
+    ads.onScreenPresented = [this] { onScreenPresented(); };
+    ads.onScreenDismissed = [this] { onScreenDismissed(); };
+    ads.onLeaveApplication = [this] { onLeaveApplication(); };
 }
 
 void Ads::onFailedReceiveAd(const std::string& reason, bool interstitial) {
-    adLog("ERROR receiving ad, reason: '" + reason + "'");
-    if (interstitial && currentLabel() == "loader") preloadInterstitialAd();
-    if (!interstitial && gametimeStart) showAdBottomCenter();
+    adLog("ERROR receiving ad, reason: '" + outsideText(reason) + "'");
+    // Each failure is asked again later and later (not at once), while its reason to ask holds.
+    if (interstitial && currentLabel() == "loader") {
+        serviceState_->preloadRetry.schedule([this] { return currentLabel() == "loader"; },
+                                             [this] { preloadInterstitialAd(); });
+    }
+    if (!interstitial && gametimeStart) {
+        serviceState_->bannerRetry.schedule([this] { return gametimeStart; },
+                                            [this] { showAdBottomCenter(); });
+    }
+}
+
+void Ads::onReceiveAd(bool interstitial, const std::string& dimensions) {
+    adLog("Received ad:" + std::string(interstitial ? "true" : "false") + ":" +
+          outsideText(dimensions));
+    (interstitial ? serviceState_->preloadRetry : serviceState_->bannerRetry).succeeded();
+}
+
+void Ads::onScreenPresented() {
+    adLog("Screen Presented.");
+}
+
+void Ads::onScreenDismissed() {
+    adLog("Screen Dismissed.");
+    preloadInterstitialAd();
+}
+
+void Ads::onLeaveApplication() {
+    adLog("Leave Application.");
 }
 
 void Ads::showAdBottomCenter() {
@@ -70,6 +93,10 @@ void Ads::showSmartBanner() {
     if (!services_.ads->isSupported()) return;
     requestBanner(*this, platform::BannerHorizontal::Left, "->display smart banner.",
                   "Requested show smart banner.");
+}
+
+void Ads::banner_new() {
+    if (gametimeStart) showSmartBanner();
 }
 
 void Ads::destroyAd() {

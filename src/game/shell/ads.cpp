@@ -10,7 +10,12 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
     : rt::Clip(runtime, symbol),
       services_(services),
       fields_(fields),
-      store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log)) {
+      store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log)),
+      serviceState_(std::make_unique<ServiceState>(runtime)) {
+    // The outside services answer on this game's clock while it runs.
+    services_.serviceClock.bind([&runtime](double ms, std::function<void()> action) {
+        runtime.delay(ms, std::move(action));
+    });
     registerFrameScripts();
     registerFields();
     // The outside services, in this order: ads, push, rating, rewarded video.
@@ -20,7 +25,9 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
     AdColonyExample();
 }
 
-Ads::~Ads() = default;
+Ads::~Ads() {
+    services_.serviceClock.unbind();
+}
 
 std::shared_ptr<Ads> Ads::of(rt::Runtime& runtime) {
     return std::dynamic_pointer_cast<Ads>(runtime.root());

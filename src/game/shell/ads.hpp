@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/inventory/inventory_bar_view.hpp"
+#include "game/services/service_state.hpp"
 #include "game/state/field_registry.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
@@ -177,11 +178,16 @@ class Ads : public rt::Clip {
     // False (and nothing changed) when the record is damaged.
     bool loadFun();
 
-    // --- outside services (services/advertising.cpp)
+    // --- banner and interstitial ads (services/advertising.cpp)
     void AdMobExample();
     void onFailedReceiveAd(const std::string& reason, bool interstitial);
+    void onReceiveAd(bool interstitial, const std::string& dimensions);
+    void onScreenPresented();
+    void onScreenDismissed();
+    void onLeaveApplication();
     void showAdBottomCenter();
     void showSmartBanner();
+    void banner_new();
     void destroyAd();
     void initAds();
     void timerFun();
@@ -189,13 +195,38 @@ class Ads : public rt::Clip {
     void showPendingInterstitial();
     void showInterstitialAd();
     void countdownAnimationEnded();
+    // Writes "[AdMobExample] " and the message to the debug log.
+    void adLog(std::string_view message);
+
+    // --- walkthrough video hints (services/walkthrough.cpp)
     void AdColonyExample();
     void requestRewardedVideo();
+    void armWalkthroughButton();
+    void walk_fun();
+    void playVideo();
+    void handleInterstitialEvent(const platform::VideoEvent& event);
+    void AdColonyFun();
+    ServiceState& serviceState() { return *serviceState_; }
+
+    // --- push notifications and the rating prompt (services/engagement.cpp)
     void pushSetUp();
+    void setupOneSignal();
+    void onTokenRegistered(const std::string& token);
+    void onRegFailed(const std::string& errorId, const std::string& message);
+    void onAlertDismissed(const std::string& alert);
+    void onNotification(const platform::PushNotification& notification);
     void ratingSetUp();
+    void onInvoke();
+    void onDidRate();
+    void onDeclinedToRate();
+    void onWillNeverRate();
+    void onRateDisplayed();
+    void onRateNotDisplayed();
     void rateAction();
     void showRatingsPageNow();
-    void adLog(std::string_view message);
+
+    // Opens a page in the external browser (a new window); the game stays where it is.
+    void openPage(const std::string& address);
 
     platform::PlatformServices& services() { return services_; }
     platform::KeyValueStore& store() { return *store_; }
@@ -261,6 +292,7 @@ class Ads : public rt::Clip {
     FieldRegistry& fields_;
     InventoryBarView barView_;
     std::unique_ptr<platform::KeyValueStore> store_;
+    std::unique_ptr<ServiceState> serviceState_;
 };
 
 }  // namespace game

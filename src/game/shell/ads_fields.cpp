@@ -75,6 +75,8 @@ void Ads::registerFields() {
     add("dummyarry", bind(dummyarry));
     add("sub", bind(sub));
     add("mm", bind(mm));
+    add("zoneStr", bind(serviceState_->zoneStr));
+    add("RequestFilled", bind(serviceState_->RequestFilled));
 }
 
 }  // namespace game

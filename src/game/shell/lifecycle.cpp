@@ -35,7 +35,7 @@ void Ads::isConnectionOn() {
             MyVar::monVal = false;
             if (gametimeStart) {
                 destroyAd();
-                showSmartBanner();
+                banner_new();
             }
         }
         return;

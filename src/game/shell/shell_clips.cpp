@@ -1,6 +1,7 @@
 #include "game/shell/shell_clips.hpp"
 
 #include "game/shell/ads.hpp"
+#include "game/shell/side_screens.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -16,8 +17,8 @@ void onTap(rt::Clip& owner, std::string_view child, std::string key, Handler han
     }
 }
 
-// The splash: waits 5 s on frame 1, plays on, shows the preloaded interstitial near its end
-// and hands over to the menu.
+// The splash: waits 5 s on frame 1 (its loading bar filling meanwhile), plays on, shows the
+// preloaded interstitial near its end and hands over to the menu.
 class Symbol3copy5_1 : public rt::Clip {
   public:
     Symbol3copy5_1(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
@@ -33,8 +34,14 @@ class Symbol3copy5_1 : public rt::Clip {
 
   private:
     static constexpr double kSplashWaitMs = 5000;
+    // Where the loading bar stands when the timeline takes it over on frame 2.
+    static constexpr double kBarAfterWait = 0.5;
     void waitOnFirstFrame() {
         stop();
+        if (auto bar = childByName("bar")) {
+            runtime().tweens().to(bar, kSplashWaitMs / 1000, {.scaleX = kBarAfterWait},
+                                  rt::Ease::Linear);
+        }
         if (auto root = Ads::of(runtime())) {
             root->requestRewardedVideo();
             root->preloadInterstitialAd();
@@ -152,6 +159,7 @@ void registerShellClips(rt::ClassRegistry& classes) {
     classes.add<PassThroughDecoration>("Symbol34copy2_42");
     classes.add<Symbol6copy6_2>("Symbol6copy6_2");
     classes.add<Symbol69copy4_7>("Symbol69copy4_7", rt::FirstFrame::Plays);
+    registerSideScreenClips(classes);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "platform/scripted_application.hpp"
 #include "platform/sdl_browser.hpp"
+#include "platform/web_address.hpp"
 
 namespace platform {
 namespace {

@@ -1,0 +1,11 @@
+// The authored clips of the outside services that carry scripts: the walkthrough question and
+// the video countdown.
+#pragma once
+
+#include "runtime/class_registry.hpp"
+
+namespace game {
+
+void registerServiceClips(rt::ClassRegistry& classes);
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// The walkthrough behind a rewarded video: the button, the question, the video and the page.
+#include "game/services/outside_text.hpp"
+#include "game/shell/ads.hpp"
+#include "game/state/my_var.hpp"
+
+namespace game {
+
+void Ads::AdColonyExample() {
+    ServiceState& s = *serviceState_;
+    s.AdColony = services_.video.get();
+    if (!s.AdColony->isSupported()) return;
+    s.AdColony->onEvent = [this](const platform::VideoEvent& event) {
+        handleInterstitialEvent(event);
+    };
+    const platform::ServiceSettings& settings = services_.settings;
+    s.appId = settings.videoAppId;
+    s.zoneId = settings.videoZone;
+    s.secondaryZoneId = settings.videoZoneSecondary;
+    s.AdColony->configure(s.appId, s.zoneId, s.secondaryZoneId);
+}
+
+void Ads::requestRewardedVideo() {
+    ServiceState& s = *serviceState_;
+    if (s.AdColony && s.AdColony->isSupported()) s.AdColony->requestVideo(s.zoneId);
+}
+
+void Ads::armWalkthroughButton() {
+    if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+    if (auto button = childByName("walk_btn")) {
+        button->setButtonLook(true);
+        button->addTouchListener(rt::TouchKind::Tap, "walk_fun",
+                                 [this](const rt::TouchEvent&) { walk_fun(); });
+    }
+}
+
+void Ads::walk_fun() {
+    playSound("Button");
+    MyVar::Hint_clicked = true;
+    if (auto dialog = childByName("watch_vid")) dialog->setVisible(true);
+}
+
+void Ads::playVideo() {
+    ServiceState& s = *serviceState_;
+    auto closeQuestion = [this] {
+        if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+    };
+    if (MyVar::yes_Clicked) {
+        services_.sound->stopAll();
+        MyVar::yes_Clicked = false;
+        if (s.AdColony->isSupported() && !MyVar::screenDismiss && s.RequestFilled) {
+            if (!MyVar::monVal) AdColonyFun();
+        } else if (!MyVar::screenDismiss && MyVar::Hint_clicked && s.zoneStr == s.zoneId &&
+                   !s.RequestFilled) {
+            // The service said no video is available: the page opens without one.
+            MyVar::Hint_clicked = false;
+            MyVar::yes_Clicked = false;
+            MyVar::no_Clicked = false;
+            closeQuestion();
+            openPage(services_.settings.walkthroughPage);
+        } else if (MyVar::screenDismiss) {
+            MyVar::no_Clicked = false;
+            MyVar::Hint_clicked = false;
+            closeQuestion();
+            openPage(services_.settings.walkthroughPage);
+        }
+        return;
+    }
+    if (MyVar::no_Clicked) {
+        MyVar::Hint_clicked = false;
+        MyVar::no_Clicked = false;
+        closeQuestion();
+    }
+}
+
+void Ads::AdColonyFun() {
+    ServiceState& s = *serviceState_;
+    if (MyVar::monVal || !s.AdColony->isSupported() || !s.interstitialVideoAd) return;
+    s.AdColony->showVideo(*s.interstitialVideoAd);
+}
+
+void Ads::handleInterstitialEvent(const platform::VideoEvent& event) {
+    ServiceState& s = *serviceState_;
+    if (event.video) {
+        s.zoneStr = event.video->zoneId;
+        if (s.zoneStr == s.zoneId || s.zoneStr == s.secondaryZoneId) {
+            s.interstitialVideoAd = *event.video;
+        }
+    } else if (event.zoneId) {
+        s.zoneStr = *event.zoneId;
+    }
+    const std::string zone = outsideText(s.zoneStr);
+    auto& log = *services_.log;
+    switch (event.type) {
+        case platform::VideoEventType::Clicked:
+            log.write("Ad Clicked: " + zone);
+            break;
+        case platform::VideoEventType::Closed:
+            log.write("Ad Closing: " + zone);
+            s.RequestFilled = false;
+            requestRewardedVideo();
+            if (!MyVar::screenDismiss && MyVar::Hint_clicked && s.zoneStr == s.zoneId) {
+                MyVar::Hint_clicked = false;
+                MyVar::yes_Clicked = false;
+                MyVar::no_Clicked = false;
+                if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+                MyVar::screenDismiss = true;
+                openPage(services_.settings.walkthroughPage);
+            }
+            break;
+        case platform::VideoEventType::Expiring:
+            log.write("Ad Expiring: " + zone);
+            break;
+        case platform::VideoEventType::InAppPurchase:
+            log.write("On IAP: " + zone);
+            break;
+        case platform::VideoEventType::LeftApp:
+            log.write("Left App: " + zone);
+            break;
+        case platform::VideoEventType::Opened:
+            log.write("Ad Opened: " + zone);
+            break;
+        case platform::VideoEventType::RequestFilled:
+            if (s.interstitialVideoAd) s.RequestFilled = true;
+            s.videoRetry.succeeded();
+            break;
+        case platform::VideoEventType::RequestNotFilled:
+            log.write("Request Not Filled: " + zone);
+            s.RequestFilled = false;
+            // Asked again later and later while no video is ready, not at once.
+            s.videoRetry.schedule([this] { return !serviceState_->RequestFilled; },
+                                  [this] { requestRewardedVideo(); });
+            break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+// The menu's side screens: the more-games panel, the developer-page and privacy buttons and
+// the instructions that page up and down.
+#pragma once
+
+#include "runtime/class_registry.hpp"
+
+namespace game {
+
+void registerSideScreenClips(rt::ClassRegistry& classes);
+
+}  // namespace game

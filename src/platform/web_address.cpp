@@ -1,0 +1,45 @@
+#include "platform/web_address.hpp"
+
+namespace platform {
+namespace {
+
+bool unreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+std::string percentEncoded(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (unreserved(c)) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool isWebAddress(std::string_view url) {
+    for (std::string_view scheme : {"https://", "http://"}) {
+        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
+    }
+    return false;
+}
+
+std::string withQuery(std::string_view address, std::string_view key, std::string_view value) {
+    std::string out(address);
+    out += out.find('?') == std::string::npos ? '?' : '&';
+    out += percentEncoded(key);
+    out += '=';
+    out += percentEncoded(value);
+    return out;
+}
+
+}  // namespace platform
