@@ -27,13 +27,13 @@ std::string SimulatedAdService::version() const {
 void SimulatedAdService::showSmartBanner(BannerHorizontal horizontal, BannerVertical) {
     if (!supported_) return;
     ++requests_;
+    // Every request is answered; a banner removed meanwhile does not come back with it.
     clock_.after(kStandInAnswerMs, [this, horizontal, generation = bannerGeneration_] {
-        if (generation != bannerGeneration_) return;
         if (!fill_) {
             if (onFailedToReceive) onFailedToReceive("No fill (stand-in)", false);
             return;
         }
-        banner_ = horizontal;
+        if (generation == bannerGeneration_) banner_ = horizontal;
         if (onReceived) onReceived(false, "800x50");
     });
 }

@@ -59,8 +59,9 @@ class SimulatedAdService final : public AdService {
     std::optional<BannerHorizontal> banner_;
     Interstitial interstitial_ = Interstitial::None;
     int requests_ = 0;
-    // Answers still on their way belong to the generation they were asked in; a removed
-    // banner or a new process makes them stale.
+    // Answers on their way belong to the generation they were asked in: a banner removed
+    // since then is not shown by its answer, and an interstitial answer from before a new
+    // process is dropped.
     std::uint64_t bannerGeneration_ = 0;
     std::uint64_t interstitialGeneration_ = 0;
 };

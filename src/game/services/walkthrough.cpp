@@ -8,14 +8,16 @@ namespace game {
 void Ads::AdColonyExample() {
     ServiceState& s = *serviceState_;
     s.AdColony = services_.video.get();
-    if (!s.AdColony->isSupported()) return;
-    s.AdColony->onEvent = [this](const platform::VideoEvent& event) {
-        handleInterstitialEvent(event);
-    };
+    // The ids are the settings' also without the service: an event's zone is compared with
+    // them, and "" (no event yet) must never match.
     const platform::ServiceSettings& settings = services_.settings;
     s.appId = settings.videoAppId;
     s.zoneId = settings.videoZone;
     s.secondaryZoneId = settings.videoZoneSecondary;
+    if (!s.AdColony->isSupported()) return;
+    s.AdColony->onEvent = [this](const platform::VideoEvent& event) {
+        handleInterstitialEvent(event);
+    };
     s.AdColony->configure(s.appId, s.zoneId, s.secondaryZoneId);
 }
 
