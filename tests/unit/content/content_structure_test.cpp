@@ -109,6 +109,35 @@ TEST(ContentStructureTest, ShellClips) {
     }
 }
 
+TEST(ContentStructureTest, SideScreensAndServiceClips) {
+    const rt::Symbol& root = symbol("Ads");
+    // The menu's side buttons, and the more-games panel placed straight on the root clip.
+    const std::vector<std::pair<const char*, const char*>> menu = {{"moreGames", "morebg_7copy2_9"},
+                                                                   {"devBtn", "Symbol138copy2_23"},
+                                                                   {"devLogo", "hklkhlcopy_284"},
+                                                                   {"privacyBtn", "dfdfd_35"}};
+    for (const auto& [name, cls] : menu) {
+        const rt::Placement* p = placed(root, name, 2);
+        ASSERT_TRUE(p) << name;
+        EXPECT_EQ(p->symbol->name, cls);
+    }
+    for (const char* child : {"b1", "b2", "b3", "b4", "yes", "no", "rateBtn"}) {
+        EXPECT_TRUE(placed(symbol("morebg_7copy2_9"), child, 1)) << child;
+    }
+    const rt::Placement* instructions = placed(root, "instMc", 3);
+    ASSERT_TRUE(instructions);
+    EXPECT_EQ(instructions->symbol->name, "Symbol1copy7_131");
+    for (const char* child : {"content", "Up_Arr", "Down_Arr"}) {
+        EXPECT_TRUE(placed(*instructions->symbol, child, 1)) << child;
+    }
+    for (const char* child : {"vid_Btn", "vidNo_Btn"}) {
+        EXPECT_TRUE(placed(symbol("Symbol2copy17_285"), child, 1)) << child;
+    }
+    EXPECT_EQ(symbol("Symbol2copy17_285").frames, 1);
+    EXPECT_EQ(symbol("Symbol1copy5_8").frames, 100);
+    EXPECT_TRUE(placed(symbol("Symbol3copy5_1"), "bar", 1));
+}
+
 }  // namespace
 
 namespace {

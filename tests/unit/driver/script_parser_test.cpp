@@ -57,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"expect root.label == \"playpage\"", 12},
         KindCase{"expect sounds.Button >= 1", 12}, KindCase{"let depth Clip1.mv1.index", 13},
         KindCase{"screenshot shots/menu.png", 14}, KindCase{"echo hello there", 15},
-        KindCase{"echo", 15}));
+        KindCase{"echo", 15}, KindCase{"set ads simulated", 0}, KindCase{"set ads.fill no", 0},
+        KindCase{"set video.fill never", 0}, KindCase{"set push unsupported", 0},
+        KindCase{"set rating simulated", 0}, KindCase{"service ads dismiss", 16},
+        KindCase{"service ads leave", 16}, KindCase{"service video close", 16},
+        KindCase{"service video click", 16}, KindCase{"service video expire", 16},
+        KindCase{"service push token abc", 16}, KindCase{"service push fail \"no luck\"", 16},
+        KindCase{"service push notification {\"a\": 1}", 16}, KindCase{"service rating rate", 16},
+        KindCase{"service rating decline", 16}, KindCase{"service rating never", 16}));
 
 struct ExprCase {
     std::string line;
@@ -95,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"expect sounds.playing == 0", Expr::Kind::SoundsPlaying, ""},
         ExprCase{"expect log.count \"cannot read\" == 1", Expr::Kind::LogCount, "cannot read"},
         ExprCase{"expect opened.count \"store\" == 1", Expr::Kind::OpenedCount, "store"},
-        ExprCase{"expect opened.last == \"\"", Expr::Kind::OpenedLast, ""}));
+        ExprCase{"expect opened.last == \"\"", Expr::Kind::OpenedLast, ""},
+        ExprCase{"expect ads.banner == true", Expr::Kind::AdsBanner, ""},
+        ExprCase{"expect ads.interstitial == \"ready\"", Expr::Kind::AdsInterstitial, ""},
+        ExprCase{"expect ads.requests == 2", Expr::Kind::AdsRequests, ""},
+        ExprCase{"expect video.showing == false", Expr::Kind::VideoShowing, ""},
+        ExprCase{"expect video.requests == 1", Expr::Kind::VideoRequests, ""}));
 
 TEST(ScriptParser, ReadsTheDetailsOfALine) {
     const auto expect = as<cmd::Expect>("expect MyVar.flags[12] != \"false\"");
@@ -174,7 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"expect a.x == $depth\nlet depth a.x", 1, "no `let depth`"},
         BadCase{"let 1x a.x", 1, "not a name"}, BadCase{"let d a.x extra", 1, "unexpected 'extra'"},
         BadCase{"screenshot menu.jpg", 1, ".png"}, BadCase{"echo \"open", 1, "closing quote"},
-        BadCase{"\"tap\" a", 1, "not a quoted text"}));
+        BadCase{"\"tap\" a", 1, "not a quoted text"},
+        BadCase{"set video.fill maybe", 1, "not one of yes, no, never"},
+        BadCase{"service", 1, "service SERVICE WHAT"},
+        BadCase{"service tv close", 1, "'tv' is not a service"},
+        BadCase{"service ads close", 1, "not one of dismiss, leave"},
+        BadCase{"service video close now", 1, "takes nothing more"},
+        BadCase{"service push token", 1, "needs a TEXT"}));
 
 TEST(ScriptParser, ServicesCanAddSetKeys) {
     SetKeyTable keys = scenarioSetKeys();
