@@ -73,16 +73,16 @@ StandInScreens::StandInScreens(platform::SimulatedAdService* ads,
     if (rating_) {
         const platform::RatingPromptTexts& t = rating_->texts();
         promptArt_ = {rect(0, 0, 800, 500, Color{0, 0, 0, 120}),
-                      rect(220, 150, 360, 210, kPanel, kGold, 16),
-                      text(220, 160, 360, 14, "STAND-IN rating prompt", kGold, true),
-                      text(220, 186, 360, 24, t.title, kWhite, true),
-                      text(220, 226, 360, 16, t.message, kGrey)};
+                      rect(200, 150, 400, 210, kPanel, kGold, 16),
+                      text(200, 160, 400, 14, "STAND-IN rating prompt", kGold, true),
+                      text(200, 186, 400, 24, t.title, kWhite, true),
+                      text(200, 226, 400, 16, t.message, kGrey)};
         const std::string labels[] = {t.rateButton, t.laterButton, t.neverButton};
         for (int i = 0; i < 3; ++i) {
-            const double x = 232 + i * 116;
-            promptButtons_.push_back(rect(x, 290, 104, 44, kButton, kWhite, 10));
+            const double x = 206 + i * 130;
+            promptButtons_.push_back(rect(x, 290, 120, 44, kButton, kWhite, 10));
             promptArt_.push_back(promptButtons_.back());
-            promptArt_.push_back(text(x, 304, 104, 12, labels[i], kWhite, true));
+            promptArt_.push_back(text(x, 304, 120, 12, labels[i], kWhite, true));
         }
     }
 }
