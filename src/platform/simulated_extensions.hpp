@@ -83,9 +83,12 @@ class SimulatedVideoService final : public RewardedVideoService {
     void requestVideo(std::string_view zoneId) override;
     void showVideo(const VideoAd& video) override;
 
-    // The video that plays ends and is closed; the player clicks it; the ready one expires.
+    // The video that plays ends and is closed; the player clicks it, leaves the application
+    // through it or takes its in-app offer; the ready one expires.
     void close();
     void click();
+    void leaveApp();
+    void purchase();
     void expire();
     void reset();
 
@@ -109,8 +112,13 @@ class SimulatedVideoService final : public RewardedVideoService {
 
 class SimulatedPushService final : public PushService {
   public:
+    explicit SimulatedPushService(const ServiceClock& clock) : clock_(clock) {}
+
     void setSupported(bool on) { supported_ = on; }
     void setNotificationsAvailable(bool on) { notifications_ = on; }
+    // Registers the device by itself 500 ms after the set-up, with a made-up token, as the
+    // real service does (the window); else only registerToken() does (scripts).
+    void setRegistersOnInit(bool on) { registersOnInit_ = on; }
 
     bool isSupported() const override { return supported_; }
     bool notificationsAvailable() const override { return supported_ && notifications_; }
@@ -119,12 +127,17 @@ class SimulatedPushService final : public PushService {
     // What the push service reports once the game has registered.
     void registerToken(const std::string& token);
     void failRegistration(const std::string& message);
+    // A notification arrives while the game runs / the player opens the game from one.
     void notify(const std::string& payload);
+    void resumeFromNotification(const std::string& payload);
+    void dismissAlert(const std::string& alert);
     void reset() { initialized_ = false; }
 
   private:
+    const ServiceClock& clock_;
     bool supported_ = false;
     bool notifications_ = true;
+    bool registersOnInit_ = false;
     bool initialized_ = false;
 };
 

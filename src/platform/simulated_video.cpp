@@ -41,6 +41,14 @@ void SimulatedVideoService::click() {
     if (supported_) send(VideoEventType::Clicked, current());
 }
 
+void SimulatedVideoService::leaveApp() {
+    if (supported_) send(VideoEventType::LeftApp, current());
+}
+
+void SimulatedVideoService::purchase() {
+    if (supported_) send(VideoEventType::InAppPurchase, current());
+}
+
 void SimulatedVideoService::expire() {
     if (supported_) send(VideoEventType::Expiring, current());
 }

@@ -31,7 +31,8 @@ ScriptedPlatform::ScriptedPlatform(std::filesystem::path storeFolder, std::funct
         make<platform::SimulatedAdService, platform::AdService>(ads_, services_.serviceClock);
     services_.video = make<platform::SimulatedVideoService, platform::RewardedVideoService>(
         video_, services_.serviceClock);
-    services_.push = make<platform::SimulatedPushService, platform::PushService>(push_);
+    services_.push =
+        make<platform::SimulatedPushService, platform::PushService>(push_, services_.serviceClock);
     services_.rating = make<platform::SimulatedRatingService, platform::RatingService>(
         rating_, *browser_, *network_, services_.settings.ratingPage());
 }

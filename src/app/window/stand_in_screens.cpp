@@ -20,8 +20,11 @@ constexpr Color kButton{58, 123, 213, 255};
 struct Box {
     double x, y, w, h;
 };
-// The close button's box, top right.
+// The close button's box, top right; the ad's panel (a click on it follows the ad out of the
+// game); the video's in-app offer below it.
 constexpr Box kClose{736, 16, 48, 48};
+constexpr Box kPanelBox{150, 120, 500, 260};
+constexpr Box kOffer{300, 400, 200, 44};
 
 Shape rect(double x, double y, double w, double h, Color fill, std::optional<Color> stroke = {},
            double radius = 0) {
@@ -49,7 +52,8 @@ Shape text(double x, double y, double w, double size, std::string value, Color f
 }
 
 std::vector<Shape> fullScreenArt(const std::string& title, const std::string& line) {
-    return {rect(0, 0, 800, 500, kDim), rect(150, 120, 500, 260, kPanel, kGold, 20),
+    return {rect(0, 0, 800, 500, kDim),
+            rect(kPanelBox.x, kPanelBox.y, kPanelBox.w, kPanelBox.h, kPanel, kGold, 20),
             text(150, 150, 500, 18, "STAND-IN - no real ad is shown", kGold, true),
             text(150, 210, 500, 34, title, kWhite, true), text(150, 280, 500, 18, line, kGrey)};
 }
@@ -68,6 +72,8 @@ StandInScreens::StandInScreens(platform::SimulatedAdService* ads,
                   text(0, 478, 800, 14, "Banner ad (stand-in)", kGold, true)};
     interstitialArt_ = fullScreenArt("Interstitial ad", "The game goes on when you close it.");
     videoArt_ = fullScreenArt("Rewarded video", "Close it to get the walkthrough.");
+    videoArt_.push_back(rect(kOffer.x, kOffer.y, kOffer.w, kOffer.h, kButton, kWhite, 10));
+    videoArt_.push_back(text(kOffer.x, kOffer.y + 13, kOffer.w, 14, "In-app offer", kWhite, true));
     closeArt_ = {rect(kClose.x, kClose.y, kClose.w, kClose.h, kButton, kWhite, 10),
                  text(kClose.x, kClose.y + 8, kClose.w, 26, "X", kWhite, true)};
     if (rating_) {
@@ -109,13 +115,22 @@ bool StandInScreens::closeShown(double nowMs) const {
 
 bool StandInScreens::press(rt::Point p, double nowMs) {
     track(nowMs);
-    if (shown_ != FullScreen::None) {
+    if (shown_ == FullScreen::Video) {
         if (closeShown(nowMs) && inside(kClose, p)) {
-            if (shown_ == FullScreen::Video) {
-                video_->close();
-            } else {
-                ads_->dismiss();
-            }
+            video_->close();
+        } else if (inside(kOffer, p)) {
+            video_->purchase();
+        } else if (inside(kPanelBox, p)) {
+            video_->click();
+            video_->leaveApp();
+        }
+        return true;
+    }
+    if (shown_ == FullScreen::Interstitial) {
+        if (closeShown(nowMs) && inside(kClose, p)) {
+            ads_->dismiss();
+        } else if (inside(kPanelBox, p)) {
+            ads_->leave();
         }
         return true;
     }

@@ -1,7 +1,8 @@
 // What the outside-service stand-ins show in the window, drawn above the stage: a banner strip
 // at the bottom while a banner shows, a full-screen interstitial and a full-screen "video",
 // each with a close button after 3 s, and the small rating prompt. Each is marked as a
-// stand-in. While a full-screen one or the prompt shows it takes every touch.
+// stand-in. While a full-screen one or the prompt shows it takes every touch: a press on the
+// ad follows it out of the game (left the application), the video also has an in-app offer.
 #pragma once
 
 #include <vector>

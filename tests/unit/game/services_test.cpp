@@ -121,4 +121,20 @@ TEST_F(ServicesTest, VideoCountdownClipShowsNothingOffline) {
     EXPECT_FALSE(platform.video().showing());
 }
 
+TEST_F(ServicesTest, EveryPushAndVideoEventIsLogged) {
+    platform.push().setSupported(true);
+    platform.video().setSupported(true);
+    start();
+    platform.push().dismissAlert("alert\ttext");
+    platform.push().resumeFromNotification("payload");
+    platform.video().leaveApp();
+    platform.video().purchase();
+    const platform::DebugLog& log = platform.log();
+    EXPECT_EQ(log.countContaining("[AdMobExample] dismissed alert alert\\ttext"), 1);
+    EXPECT_EQ(log.countContaining("[AdMobExample] received=[payload, 7 chars],1,"), 1);
+    const std::string zone = settings().videoZone;
+    EXPECT_EQ(log.countContaining("Left App: " + zone), 1);
+    EXPECT_EQ(log.countContaining("On IAP: " + zone), 1);
+}
+
 }  // namespace

@@ -175,7 +175,8 @@ TEST(RatingStandIn, AsksOnTheThirdLaunchAndOpensThePage) {
 }
 
 TEST(PushStandIn, ReportsOnlyOnceInitialised) {
-    SimulatedPushService push;
+    ManualClock time;
+    SimulatedPushService push(time.clock);
     push.setSupported(true);
     std::vector<std::string> tokens;
     push.onTokenRegistered = [&](const std::string& t) { tokens.push_back(t); };
@@ -187,6 +188,12 @@ TEST(PushStandIn, ReportsOnlyOnceInitialised) {
     push.initialize("app", "000000000000", true);
     push.registerToken("on");
     EXPECT_EQ(tokens, std::vector<std::string>{"on"});
+    // Registering by itself, as the real service does.
+    push.setRegistersOnInit(true);
+    push.initialize("app", "000000000000", true);
+    EXPECT_EQ(tokens.size(), 1u);
+    time.advance(500);
+    EXPECT_EQ(tokens.size(), 2u);
 }
 
 }  // namespace
