@@ -47,10 +47,10 @@ void SimulatedAdService::destroyBanner() {
 bool SimulatedAdService::loadInterstitial(std::string_view, bool showWhenLoaded) {
     // Unsupported: nothing is loaded, and nothing refuses the load either.
     if (!supported_) return true;
+    ++requests_;  // asked for, also when refused
     if (interstitial_ == Interstitial::Loading || interstitial_ == Interstitial::Showing) {
         return false;
     }
-    ++requests_;
     interstitial_ = Interstitial::Loading;
     const std::uint64_t generation = ++interstitialGeneration_;
     clock_.after(kStandInAnswerMs, [this, showWhenLoaded, generation] {

@@ -47,6 +47,7 @@ class SimulatedAdService final : public AdService {
     bool bannerShowing() const { return banner_.has_value(); }
     std::optional<BannerHorizontal> bannerAlignment() const { return banner_; }
     Interstitial interstitial() const { return interstitial_; }
+    // Banner and interstitial loads asked for, refused ones included.
     int requests() const { return requests_; }
 
   private:

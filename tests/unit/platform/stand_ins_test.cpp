@@ -55,7 +55,7 @@ struct AdStandIn : ::testing::Test {
 
 using Interstitial = SimulatedAdService::Interstitial;
 
-TEST_F(AdStandIn, InterstitialLoadsIsRefusedWhileBusyAndShows) {
+TEST_F(AdStandIn, InterstitialLoadIsRefusedWhileBusyThenShows) {
     EXPECT_TRUE(ads.loadInterstitial("unit", false));
     EXPECT_EQ(ads.interstitial(), Interstitial::Loading);
     EXPECT_FALSE(ads.loadInterstitial("unit", false)) << "refused while loading";
@@ -72,7 +72,7 @@ TEST_F(AdStandIn, InterstitialLoadsIsRefusedWhileBusyAndShows) {
     EXPECT_EQ(ads.interstitial(), Interstitial::None);
     EXPECT_EQ(events, (std::vector<std::string>{"interstitial received", "interstitial received",
                                                 "presented", "dismissed"}));
-    EXPECT_EQ(ads.requests(), 2);
+    EXPECT_EQ(ads.requests(), 4) << "the refused loads were asked for too";
 }
 
 TEST_F(AdStandIn, NoFillFailsAndARemovedBannerDoesNotComeBack) {
