@@ -14,11 +14,13 @@ void RetryBackoff::schedule(std::function<bool()> stillWanted, std::function<voi
     if (pending_) return;
     const double delay = delayMs_;
     delayMs_ = std::min(delayMs_ * 2, kLongestDelayMs);
-    pending_ = runtime_.delay(
-        delay, [this, stillWanted = std::move(stillWanted), retry = std::move(retry)] {
-            pending_.reset();
-            if (stillWanted()) retry();
-        });
+    // The retry belongs to the root clip, whose services it asks again.
+    pending_ =
+        runtime_.delay(runtime_.root(), delay,
+                       [this, stillWanted = std::move(stillWanted), retry = std::move(retry)] {
+                           pending_.reset();
+                           if (stillWanted()) retry();
+                       });
 }
 
 void RetryBackoff::cancel() {

@@ -12,9 +12,11 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
       fields_(fields),
       store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log)),
       serviceState_(std::make_unique<ServiceState>(runtime)) {
-    // The outside services answer on this game's clock while it runs.
+    // The outside services answer on this game's clock while it runs. Their answers belong
+    // to the service, not to a clip: they end with the clock, when the game ends.
     services_.serviceClock.bind([&runtime](double ms, std::function<void()> action) {
-        runtime.delay(ms, std::move(action));
+        rt::Clock& clock = runtime.clock();
+        clock.schedule(clock.now() + rt::Clock::fromMs(ms), std::move(action));
     });
     registerFrameScripts();
     registerFields();

@@ -34,13 +34,20 @@ class Symbol3copy5_1 : public rt::Clip {
 
   private:
     static constexpr double kSplashWaitMs = 5000;
-    // Where the loading bar stands when the timeline takes it over on frame 2.
+    // The loading bar: half full when the wait ends, full when the timeline reaches frame 250.
     static constexpr double kBarAfterWait = 0.5;
+    static constexpr double kBarFillFrames = 248;
     void waitOnFirstFrame() {
         stop();
         if (auto bar = childByName("bar")) {
+            rt::Handle<rt::DisplayObject> held = bar;
             runtime().tweens().to(bar, kSplashWaitMs / 1000, {.scaleX = kBarAfterWait},
-                                  rt::Ease::Linear);
+                                  rt::Ease::Linear, [held] {
+                                      auto b = held.lock();
+                                      if (!b) return;
+                                      b->runtime().tweens().to(b, kBarFillFrames / 60,
+                                                               {.scaleX = 1}, rt::Ease::Linear);
+                                  });
         }
         if (auto root = Ads::of(runtime())) {
             root->requestRewardedVideo();

@@ -62,7 +62,7 @@ class morebg_7copy2_9 : public rt::Clip {
             bases_[entry->name()] = remember(*entry);
             entry->setGlow(false);
             entry->setChildrenTakeTouches(false);
-            entry->vars()["aa"] = k;
+            entry->vars()["aa"] = static_cast<double>(k);
             onPress(entry, "entry", [this, k] { openEntry(k); });
         }
         for (const char* name : {"yes", "rateBtn", "no"}) {
@@ -173,18 +173,27 @@ void Ads::openPage(const std::string& address) {
 
 void registerSideScreenClips(rt::ClassRegistry& classes) {
     classes.add<morebg_7copy2_9>("morebg_7copy2_9");
-    classes.add("Symbol138copy2_23", [](rt::Runtime& runtime, const rt::Symbol& symbol) {
-        return std::make_shared<PageButton<true>>(runtime, symbol,
-                                                  &platform::ServiceSettings::developerPage);
-    });
-    classes.add("hklkhlcopy_284", [](rt::Runtime& runtime, const rt::Symbol& symbol) {
-        return std::make_shared<PageButton<false>>(runtime, symbol,
-                                                   &platform::ServiceSettings::developerPage);
-    });
-    classes.add("dfdfd_35", [](rt::Runtime& runtime, const rt::Symbol& symbol) {
-        return std::make_shared<PageButton<true>>(runtime, symbol,
-                                                  &platform::ServiceSettings::privacyPage);
-    });
+    classes.add(
+        "Symbol138copy2_23",
+        [](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<PageButton<true>>(runtime, symbol,
+                                                      &platform::ServiceSettings::developerPage);
+        },
+        rt::FirstFrame::Waits);
+    classes.add(
+        "hklkhlcopy_284",
+        [](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<PageButton<false>>(runtime, symbol,
+                                                       &platform::ServiceSettings::developerPage);
+        },
+        rt::FirstFrame::Waits);
+    classes.add(
+        "dfdfd_35",
+        [](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<PageButton<true>>(runtime, symbol,
+                                                      &platform::ServiceSettings::privacyPage);
+        },
+        rt::FirstFrame::Waits);
     classes.add<Symbol1copy7_131>("Symbol1copy7_131");
 }
 
