@@ -2,6 +2,8 @@
 // refused with the file and the key named.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "platform/service_settings.hpp"
@@ -24,7 +26,7 @@ TEST(ServiceSettings, ShippedFileHasTheServicesForms) {
     EXPECT_TRUE(std::regex_match(
         s.pushAppId, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
     EXPECT_TRUE(std::regex_match(s.pushSenderNumber, std::regex("[0-9]{12}")));
-    EXPECT_EQ(s.ratingStoreAppId, "123456");
+    EXPECT_TRUE(std::regex_match(s.ratingStoreAppId, std::regex("[0-9]+")));
     EXPECT_EQ(s.packagePrefix.back(), '.');
     for (const std::string& page :
          {s.walkthroughPage, s.storeAppPage, s.developerPage, s.privacyPage}) {
@@ -33,50 +35,61 @@ TEST(ServiceSettings, ShippedFileHasTheServicesForms) {
     EXPECT_EQ(s.ratingPage(), withQuery(s.storeAppPage, "id", s.ratingPackage));
 }
 
+// The shipped file, changed by `change` and written to `file`.
+void writeChanged(const std::filesystem::path& file,
+                  const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json json = nlohmann::json::parse(test::readText(kShipped));
+    change(json);
+    test::writeText(file, json.dump(2));
+}
+
 TEST(ServiceSettings, SecondaryZoneWhenNamed) {
     test::ScratchFolder folder;
-    std::string text = test::readText(kShipped);
-    const std::string zoneKey = "\"zoneId\":";
-    text.insert(text.find(zoneKey), "\"secondaryZoneId\": \"vz111111111111111111\", ");
-    test::writeText(folder / "s.json", text);
+    writeChanged(folder / "s.json",
+                 [](nlohmann::json& j) { j["video"]["secondaryZoneId"] = "vz111111111111111111"; });
     EXPECT_EQ(loadServiceSettings(folder / "s.json").videoZoneSecondary, "vz111111111111111111");
 }
 
 TEST(ServiceSettings, FaultsNameTheFileAndTheKey) {
-    struct Case {
-        const char* from;
-        const char* to;
-        const char* named;
-    };
-    const std::vector<Case> cases = {
-        {"\"bannerAdUnit\"", "\"bannerUnit\": \"x\", \"bannerAdUnit\"",
+    using Change = std::function<void(nlohmann::json&)>;
+    const std::vector<std::pair<Change, std::string>> cases = {
+        {[](nlohmann::json& j) { j["ads"]["bannerUnit"] = "x"; },
          "'ads.bannerUnit' is not a known setting"},
-        {"\"senderNumber\": \"000000000000\"", "\"senderNumber\": 0",
+        {[](nlohmann::json& j) { j["push"]["senderNumber"] = 0; },
          "'push.senderNumber' is not a non-empty text"},
-        {"\"https://www.example.com/privacy\"", "\"javascript:alert(1)\"",
+        {[](nlohmann::json& j) { j["privacyPage"] = "javascript:alert(1)"; },
          "'privacyPage' is not an http or https address"},
-        {"\"com.example.\"", "\"com.example\"", "'store.packagePrefix' does not end in a dot"},
-        {"\"hauntedmill\", ", "", "'store.moreGames' is not a list of four texts"},
-        {"\"storeAppId\": \"123456\",", "", "'rating.storeAppId' is missing"},
-        {"\"rating\": {", "\"rating\": 1, \"ratings\": {", "'rating' is not an object"},
-        {"}", "", "not valid JSON"},
+        {[](nlohmann::json& j) { j["store"]["developerPage"] = "file:///etc/passwd"; },
+         "'store.developerPage' is not an http or https address"},
+        {[](nlohmann::json& j) {
+             auto& prefix = j["store"]["packagePrefix"].get_ref<std::string&>();
+             prefix.pop_back();
+         },
+         "'store.packagePrefix' does not end in a dot"},
+        {[](nlohmann::json& j) { j["store"]["moreGames"].erase(0); },
+         "'store.moreGames' is not a list of four texts"},
+        {[](nlohmann::json& j) { j["rating"].erase("storeAppId"); },
+         "'rating.storeAppId' is missing"},
+        {[](nlohmann::json& j) { j["rating"] = 1; }, "'rating' is not an object"},
     };
     test::ScratchFolder folder;
-    const std::string shipped = test::readText(kShipped);
-    for (const Case& c : cases) {
-        std::string text = shipped;
-        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
-        const auto file = folder / "faulty.json";
-        test::writeText(file, text);
+    const auto file = folder / "faulty.json";
+    auto expectRefused = [&](const std::string& named) {
         try {
             loadServiceSettings(file);
-            ADD_FAILURE() << "accepted: " << c.named;
+            ADD_FAILURE() << "accepted: " << named;
         } catch (const SettingsError& e) {
             const std::string what = e.what();
             EXPECT_NE(what.find(file.string()), std::string::npos) << what;
-            EXPECT_NE(what.find(c.named), std::string::npos) << what;
+            EXPECT_NE(what.find(named), std::string::npos) << what;
         }
+    };
+    for (const auto& [change, named] : cases) {
+        writeChanged(file, change);
+        expectRefused(named);
     }
+    test::writeText(file, "{\"ads\": ");
+    expectRefused("not valid JSON");
     EXPECT_THROW(loadServiceSettings(folder / "missing.json"), SettingsError);
 }
 

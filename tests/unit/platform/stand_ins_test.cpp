@@ -154,7 +154,7 @@ TEST(RatingStandIn, AsksOnTheThirdLaunchAndOpensThePage) {
     int shown = 0, notShown = 0;
     rating.onPromptDisplayed = [&] { ++shown; };
     rating.onPromptNotDisplayed = [&] { ++notShown; };
-    rating.createPrompt("123456", {"t", "m", "r", "l", "n"}, {0, 3, 0});
+    rating.createPrompt("store-app-id", {"t", "m", "r", "l", "n"}, {0, 3, 0});
     rating.countLaunch();
     rating.countLaunch();
     EXPECT_EQ(shown, 0);

@@ -28,7 +28,7 @@ struct StandInScreensTest : ::testing::Test {
         ads.setSupported(true);
         video.setSupported(true);
         rating.setSupported(true);
-        rating.createPrompt("123456", {"Rate This App", "m", "Rate Now", "Later", "Never"},
+        rating.createPrompt("store-app-id", {"Rate This App", "m", "Rate Now", "Later", "Never"},
                             {0, 1, 0});
     }
     void answer() {
