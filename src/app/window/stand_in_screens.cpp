@@ -68,8 +68,10 @@ StandInScreens::StandInScreens(platform::SimulatedAdService* ads,
                                platform::SimulatedVideoService* video,
                                platform::SimulatedRatingService* rating)
     : ads_(ads), video_(video), rating_(rating) {
-    bannerArt_ = {rect(0, 474, 800, 26, kStrip),
-                  text(0, 478, 800, 14, "Banner ad (stand-in)", kGold, true)};
+    // The strip spans the bottom; its label sits where the banner was asked to align.
+    bannerArt_ = {rect(0, 474, 800, 26, kStrip)};
+    bannerLeftArt_ = {text(0, 478, 320, 14, "Banner ad (stand-in)", kGold, true)};
+    bannerCentreArt_ = {text(0, 478, 800, 14, "Banner ad (stand-in)", kGold, true)};
     interstitialArt_ = fullScreenArt("Interstitial ad", "The game goes on when you close it.");
     videoArt_ = fullScreenArt("Rewarded video", "Close it to get the walkthrough.");
     videoArt_.push_back(rect(kOffer.x, kOffer.y, kOffer.w, kOffer.h, kButton, kWhite, 10));
@@ -157,7 +159,11 @@ void StandInScreens::add(const std::vector<rt::Shape>& shapes) {
 const rt::DrawList& StandInScreens::draw(double nowMs) {
     track(nowMs);
     list_.clear();
-    if (ads_ && ads_->bannerShowing()) add(bannerArt_);
+    if (ads_ && ads_->bannerShowing()) {
+        add(bannerArt_);
+        add(ads_->bannerAlignment() == platform::BannerHorizontal::Left ? bannerLeftArt_
+                                                                        : bannerCentreArt_);
+    }
     if (shown_ == FullScreen::Interstitial) add(interstitialArt_);
     if (shown_ == FullScreen::Video) add(videoArt_);
     if (closeShown(nowMs)) add(closeArt_);

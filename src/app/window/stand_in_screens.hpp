@@ -41,7 +41,8 @@ class StandInScreens {
     FullScreen shown_ = FullScreen::None;
     double shownSinceMs_ = 0;
 
-    std::vector<rt::Shape> bannerArt_, interstitialArt_, videoArt_, closeArt_, promptArt_;
+    std::vector<rt::Shape> bannerArt_, bannerLeftArt_, bannerCentreArt_;
+    std::vector<rt::Shape> interstitialArt_, videoArt_, closeArt_, promptArt_;
     std::vector<rt::Shape> promptButtons_;  // rate, later, never: also their hit boxes
     rt::DrawList list_;
 };

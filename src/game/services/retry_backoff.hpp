@@ -29,11 +29,10 @@ class RetryBackoff {
     void schedule(std::function<bool()> stillWanted, std::function<void()> retry);
     // The request succeeded: the next failure waits the first delay again.
     void succeeded() { delayMs_ = kFirstDelayMs; }
-    void cancel();
-    bool waiting() const { return pending_.has_value(); }
-    double nextDelayMs() const { return delayMs_; }
 
   private:
+    void cancel();
+
     rt::Runtime& runtime_;
     double delayMs_ = kFirstDelayMs;
     std::optional<rt::Clock::EventId> pending_;

@@ -206,7 +206,6 @@ class Ads : public rt::Clip {
     void playVideo();
     void handleInterstitialEvent(const platform::VideoEvent& event);
     void AdColonyFun();
-    ServiceState& serviceState() { return *serviceState_; }
 
     // --- push notifications and the rating prompt (services/engagement.cpp)
     void pushSetUp();
