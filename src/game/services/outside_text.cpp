@@ -29,7 +29,8 @@ std::string outsideText(std::string_view text) {
 }
 
 std::string redacted(std::string_view secret) {
-    const std::size_t shown = secret.size() > 8 ? 4 : 0;
+    // Four characters or fewer would show all of it: then only the length.
+    const std::size_t shown = secret.size() > 4 ? 4 : 0;
     std::string out = "[" + std::to_string(secret.size()) + " chars";
     if (shown > 0) out += ", ..." + outsideText(secret.substr(secret.size() - shown));
     return out + "]";

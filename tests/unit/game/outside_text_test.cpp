@@ -25,8 +25,9 @@ TEST(OutsideText, CutTo200Characters) {
 
 TEST(OutsideText, RedactedShowsLengthAndLastFour) {
     EXPECT_EQ(game::redacted("0123456789abcdefSECRET9z8y"), "[26 chars, ...9z8y]");
-    // A short secret would show most of itself: only its length then.
-    EXPECT_EQ(game::redacted("12345678"), "[8 chars]");
+    EXPECT_EQ(game::redacted("12345"), "[5 chars, ...2345]");
+    // Four characters would be all of it: only the length then.
+    EXPECT_EQ(game::redacted("1234"), "[4 chars]");
     EXPECT_EQ(game::redacted(""), "[0 chars]");
 }
 
