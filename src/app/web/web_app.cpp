@@ -12,6 +12,7 @@
 #include "platform/data_folder.hpp"
 #include "platform/sdl_application.hpp"
 #include "platform/sdl_mixer_sound.hpp"
+#include "platform/service_settings.hpp"
 #include "platform/unsupported_extensions.hpp"
 #include "platform/web_network.hpp"
 #include "platform/web_storage.hpp"
@@ -64,6 +65,7 @@ bool WebApp::start() {
     try {
         drawer_ =
             std::make_unique<FrameDrawer>(renderer_.get(), paths_.fontRegular, paths_.fontBold);
+        services_.settings = platform::loadServiceSettings(paths_.settingsFile());
         host_ = std::make_unique<headless::GameHost>(
             services_, game::GamePaths{paths_.content, paths_.assets});
     } catch (const std::exception& e) {
