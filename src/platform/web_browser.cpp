@@ -1,6 +1,6 @@
 #include "platform/web_browser.hpp"
 
-#include "platform/sdl_browser.hpp"
+#include "platform/web_address.hpp"
 #include "platform/web_platform_js.hpp"
 
 namespace platform {

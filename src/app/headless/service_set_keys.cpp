@@ -22,11 +22,12 @@ platform::SimulatedVideoService::Fill videoFill(std::string_view value) {
 }  // namespace
 
 void addServiceSetKeys(SetKeyTable& table) {
-    for (const auto& [name, apply] : kSwitches) {
-        table.add(name, {oneOf({"unsupported", "simulated"}),
-                         [apply](SetContext& context, std::string_view value) {
-                             apply(context.platform, value == "simulated");
-                         }});
+    for (const auto& entry : kSwitches) {
+        const Switch apply = entry.second;
+        table.add(entry.first, {oneOf({"unsupported", "simulated"}),
+                                [apply](SetContext& context, std::string_view value) {
+                                    apply(context.platform, value == "simulated");
+                                }});
     }
     table.add("ads.fill", {oneOf({"yes", "no"}), [](SetContext& context, std::string_view value) {
                                context.platform.ads().setFill(value == "yes");
