@@ -156,3 +156,27 @@ TEST(ContentStructureTest, EveryScriptedClipFindsItsFramesLabelsAndChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+rt::ClassRegistry gameClasses() {
+    game::MyVar::reset_fun();
+    rt::ClassRegistry classes;
+    game::registerClipClasses(classes, library());
+    return classes;
+}
+
+TEST(ContentStructureTest, EveryClipOfSeveralFramesStatesWhetherItPlaysOrWaits) {
+    const rt::ClassRegistry classes = gameClasses();
+    for (const auto& [name, symbol] : library()) {
+        if (symbol->frames < 2 || name == "Ads") continue;
+        const rt::ClipClass* type = classes.find(name);
+        EXPECT_TRUE(type || symbol->autoplayStated) << "\"" << name << ": neither\"";
+        if (type && symbol->autoplayStated) {
+            EXPECT_EQ(symbol->autoplay, type->firstFrame == rt::FirstFrame::Plays)
+                << name << ": its class and its content disagree";
+        }
+    }
+}
+
+}  // namespace
