@@ -16,4 +16,4 @@ done
 
 echo "== web build and browser tests"
 scripts/build-web.sh
-(cd tests/web && npm ci --no-audit --no-fund --silent && npm test -- --test-reporter=spec)
+(cd tests/web && npm ci --no-audit --no-fund --silent && npm test -- --test-reporter=tap)
