@@ -20,7 +20,8 @@ constexpr int kMostScrollTaps = 70;
 void revealInBar(rt::Runtime& runtime, std::string_view path) {
     if (!path.starts_with(kBarItems)) return;
     const rt::DisplayPtr item = runtime.root() ? runtime.root()->findPath(path) : nullptr;
-    if (!item || !item->onScreen()) return;
+    // A finger already down cannot tap the arrows: its next release belongs to that touch.
+    if (!item || !item->onScreen() || runtime.stage().touchDown()) return;
     for (int taps = 0; taps < kMostScrollTaps && item->hiddenByWindow(); ++taps) {
         // The bar's window spans the stage's height: an item above its middle lies above it.
         const char* arrow = item->stageBounds().centre().y < rt::Stage::kHeight / 2
