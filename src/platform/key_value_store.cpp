@@ -9,8 +9,43 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Whether arrays and objects in the JSON text nest deeper than `limit` (texts skipped). Up to
+// the first fault of a damaged text this is the nesting the parser would build.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+std::string tooDeep() {
+    return "nested deeper than " + std::to_string(KeyValueStore::kMaxDepth) + " levels";
+}
+
 // The record in a file's text, or why there is none.
 std::variant<Json, std::string> parseRecord(const std::string& text) {
+    // Checked before parsing: every later step on a value (copy, compare, dump) recurses.
+    if (text.size() > kMaxStoreFileBytes) {
+        return "larger than " + std::to_string(kMaxStoreFileBytes) + " bytes";
+    }
+    if (nestsDeeperThan(text, KeyValueStore::kMaxDepth)) return tooDeep();
     try {
         Json parsed = Json::parse(text);
         if (!parsed.is_object()) return std::string("not a JSON object");
@@ -54,6 +89,8 @@ KeyValueStore::KeyValueStore(Key, std::filesystem::path folder, std::string_view
       ops_(std::move(ops)) {}
 
 void KeyValueStore::load() {
+    // A write cut short leaves its temporary file; it is never read, so it goes.
+    ops_->remove(tempFile_);
     const FileRead got = ops_->readFile(file_);
     if (got.status == FileRead::Status::Missing) return;
     std::string reason = got.error;
@@ -89,6 +126,12 @@ bool KeyValueStore::fail(std::string_view what, const std::filesystem::path& pat
 bool KeyValueStore::write() {
     // Text that is not UTF-8 is written with replacement characters rather than refused.
     const std::string text = record_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // A file that the next start would refuse is not written: the earlier one is worth more.
+    if (text.size() > kMaxStoreFileBytes || nestsDeeperThan(text, kMaxDepth)) {
+        log_.write("store " + name_ + ": the record is too large or too deeply nested to write " +
+                   file_.string());
+        return false;
+    }
     if (auto ec = ops_->createFolder(folder_)) return fail("cannot create folder", folder_, ec);
     if (auto ec = ops_->writeFileSynced(tempFile_, text)) {
         ops_->remove(tempFile_);
