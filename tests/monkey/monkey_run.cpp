@@ -1,0 +1,179 @@
+#include "monkey_run.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/headless/game_host.hpp"
+#include "app/headless/scenario_runner.hpp"
+#include "app/headless/scenario_set_keys.hpp"
+#include "app/headless/script_parser.hpp"
+#include "session.hpp"
+#include "step_picker.hpp"
+
+namespace monkey {
+namespace {
+
+// What decides where Continue leads a record: the screen, the open view, the inventory and
+// whether the game is won. Each such place is taken through Continue once a run; every record
+// is checked for damage as it is written.
+constexpr std::string_view kPlaceKeys[] = {"lastFrame", "downPressed", "TopCount",
+                                           "cframe",    "KeyHitArr",   "array"};
+
+// The lines of a run as a scenario script, each on the device before it runs, so a crash
+// leaves every line up to the one that crashed.
+class Journal {
+  public:
+    Journal(std::filesystem::path file, std::string header)
+        : file_(std::move(file)), header_(std::move(header)), out_(file_) {
+        out_ << header_ << std::flush;
+    }
+    void add(const std::string& line) {
+        lines_.push_back(line);
+        out_ << line << '\n' << std::flush;
+    }
+    // Rewrites the file as the first `count` lines, then `more` after a comment.
+    void keep(std::size_t count, const std::string& comment, const std::vector<std::string>& more) {
+        out_.close();
+        std::ofstream out(file_, std::ios::trunc);
+        out << header_;
+        for (std::size_t i = 0; i < count && i < lines_.size(); ++i) out << lines_[i] << '\n';
+        out << "# " << comment << '\n';
+        for (const std::string& line : more) out << line << '\n';
+    }
+    void discard() {
+        out_.close();
+        std::filesystem::remove(file_);
+    }
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+    std::string header_;
+    std::ofstream out_;
+    std::vector<std::string> lines_;
+};
+
+std::string placeOf(const WrittenRecord& written) {
+    const game::FieldValue record = game::FieldValue::parse(written.text);
+    std::string place = written.screen;
+    for (std::string_view key : kPlaceKeys) place += " " + record.at(std::string(key)).dump();
+    return place;
+}
+
+// Continue in a new process on the record alone: nothing when it leads where it should.
+std::optional<std::string> continueFailure(const WrittenRecord& record, const Settings& settings) {
+    platform::TempFolder folder("monkey-continue-");
+    std::ofstream(folder.path() / "record.json", std::ios::binary) << record.text;
+    std::string text = "set store record.json\n";
+    for (const std::string& line : continueLines(record)) text += line + "\n";
+    const headless::SetKeyTable setKeys = headless::scenarioSetKeys();
+    const headless::Script script =
+        headless::parseScript(text, (folder.path() / "continue.scn").string(), setKeys);
+    platform::TempFolder store("monkey-store-");
+    std::ostringstream out, err;
+    headless::ScenarioRunner runner(
+        headless::RunnerSettings{store.path(), headless::gameStoreName(), {}, false, {}},
+        headless::gameHostFactory(settings.paths), setKeys, out, err);
+    if (runner.run(script) == 0) return std::nullopt;
+    return "Continue on a record the game wrote: " + err.str();
+}
+
+}  // namespace
+
+void Figures::add(const Figures& other) {
+    steps += other.steps;
+    touches += other.touches;
+    restarts += other.restarts;
+    recordsWritten += other.recordsWritten;
+    recordsContinued += other.recordsContinued;
+    virtualMs += other.virtualMs;
+    mostItems = std::max(mostItems, other.mostItems);
+    screens.insert(other.screens.begin(), other.screens.end());
+    views.insert(other.views.begin(), other.views.end());
+}
+
+Result run(std::uint64_t seed, const Settings& settings) {
+    const std::string name = "seed-" + std::to_string(seed);
+    StepPicker picker(seed);
+    std::optional<std::filesystem::path> startRecord;
+    if (!settings.records.empty() && picker.chance(60)) {
+        startRecord = settings.outFolder / (name + ".json");
+        std::filesystem::copy_file(settings.records[picker.pick(settings.records.size())],
+                                   *startRecord, std::filesystem::copy_options::overwrite_existing);
+    }
+    Journal journal(settings.outFolder / (name + ".scn"),
+                    "# The random player, seed " + std::to_string(seed) + ".\n");
+
+    Result result;
+    std::vector<WrittenRecord> records;
+    std::vector<std::string> proof;
+    {
+        Session session(settings, settings.outFolder);
+        try {
+            if (startRecord) {
+                journal.add("set store " + startRecord->filename().string());
+                session.step("set store " + startRecord->filename().string());
+            }
+            while (session.figures().touches < settings.touches) {
+                const std::string line = picker.next(session);
+                journal.add(line);
+                session.step(line);
+            }
+        } catch (const Failure& f) {
+            result.passed = false;
+            result.failure = f.what();
+            proof = f.proof();
+        }
+        result.figures = session.figures();
+        records = session.records();
+    }
+    std::size_t keepLines = static_cast<std::size_t>(result.figures.steps);
+
+    // Every record the run wrote must take Continue where the game was.
+    if (result.passed) {
+        std::set<std::string> continued;
+        for (const WrittenRecord& record : records) {
+            if (!continued.insert(placeOf(record)).second) continue;
+            ++result.figures.recordsContinued;
+            if (auto why = continueFailure(record, settings)) {
+                result.passed = false;
+                result.failure = *why;
+                keepLines = static_cast<std::size_t>(record.step);
+                proof = continueLines(record);
+                proof.insert(proof.begin(), "restart");
+                break;
+            }
+        }
+    }
+
+    if (result.passed) {
+        journal.discard();
+        if (startRecord) std::filesystem::remove(*startRecord);
+        return result;
+    }
+    journal.keep(keepLines, "fails: " + result.failure, proof);
+    result.script = journal.file();
+    result.reproduced = !replay(result.script, settings).passed;
+    return result;
+}
+
+Result replay(const std::filesystem::path& script, const Settings& settings) {
+    std::ifstream in(script);
+    Result result;
+    Session session(settings, script.parent_path());
+    std::string line;
+    try {
+        while (std::getline(in, line)) {
+            const std::size_t start = line.find_first_not_of(' ');
+            if (start == std::string::npos || line[start] == '#') continue;
+            session.step(line.substr(start));
+        }
+    } catch (const Failure& f) {
+        result.passed = false;
+        result.failure = f.what();
+    }
+    result.figures = session.figures();
+    return result;
+}
+
+}  // namespace monkey
