@@ -1,7 +1,8 @@
 // er_monkey: the seeded random player.
-//   er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--out DIR]
+//   er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--openings DIR] [--out DIR]
 //             [--content DIR] [--assets DIR]
 //   er_monkey --replay FILE        replays a script a failed run left, with the same checks
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -15,12 +16,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--out DIR]\n"
-    "                 [--content DIR] [--assets DIR]\n"
+    "usage: er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--openings DIR]\n"
+    "                 [--out DIR] [--content DIR] [--assets DIR]\n"
     "       er_monkey --replay FILE [--content DIR] [--assets DIR]\n"
     "  --seeds FIRST-LAST  the seeds to run, one run each (default 1-1)\n"
     "  --touches N         touches per run (default 5000)\n"
     "  --records DIR       saved records (*.json) a run may start from\n"
+    "  --openings DIR      scenario scripts (*.scn, in sub-folders too) whose actions may\n"
+    "                      open a run\n"
     "  --out DIR           where a failed run leaves its script (default: this folder)\n";
 
 int usage(const std::string& why) {
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
     settings.paths = {ER_DEFAULT_CONTENT_DIR, ER_DEFAULT_ASSETS_DIR};
     settings.outFolder = std::filesystem::current_path();
     long first = 1, last = 1;
-    std::optional<std::filesystem::path> replay, records;
+    std::optional<std::filesystem::path> replay, records, openings;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
             settings.touches = *n;
         } else if (arg == "--records") {
             records = value;
+        } else if (arg == "--openings") {
+            openings = value;
         } else if (arg == "--out") {
             settings.outFolder = value;
         } else if (arg == "--content") {
@@ -109,6 +114,12 @@ int main(int argc, char** argv) {
             if (entry.path().extension() == ".json") settings.records.push_back(entry.path());
         }
         std::sort(settings.records.begin(), settings.records.end());
+    }
+    if (openings) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(*openings)) {
+            if (entry.path().extension() == ".scn") settings.openings.push_back(entry.path());
+        }
+        std::sort(settings.openings.begin(), settings.openings.end());
     }
     std::filesystem::create_directories(settings.outFolder);
 

@@ -1,5 +1,6 @@
 #include "monkey_run.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -78,6 +79,55 @@ std::optional<std::string> continueFailure(const WrittenRecord& record, const Se
     return "Continue on a record the game wrote: " + err.str();
 }
 
+// How a run begins: on a new device, on a saved record, or with the actions of a scenario
+// script (its checks left out), so that the random steps start deep in the game.
+struct Opening {
+    std::vector<std::string> lines;
+    std::optional<std::filesystem::path> record;  // copied beside the run's script
+};
+
+// The lines of a script that act on the game; `set store` names a copy of its record.
+std::vector<std::string> actionsOf(const std::filesystem::path& script,
+                                   const std::filesystem::path& recordCopy,
+                                   std::optional<std::filesystem::path>& copied) {
+    static constexpr std::string_view kLeftOut[] = {"expect", "let", "screenshot", "echo"};
+    std::vector<std::string> lines;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        const std::string code = line.substr(0, line.find('#'));
+        std::istringstream words(code);
+        std::string command, key, value;
+        words >> command >> key >> value;
+        if (command.empty() ||
+            std::find(std::begin(kLeftOut), std::end(kLeftOut), command) != std::end(kLeftOut)) {
+            continue;
+        }
+        if (command == "set" && key == "store") {
+            std::filesystem::copy_file(script.parent_path() / value, recordCopy,
+                                       std::filesystem::copy_options::overwrite_existing);
+            copied = recordCopy;
+            line = "set store " + recordCopy.filename().string();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Opening pickOpening(StepPicker& picker, const Settings& settings, const std::string& name) {
+    Opening opening;
+    const std::filesystem::path recordCopy = settings.outFolder / (name + ".json");
+    if (!settings.openings.empty() && picker.chance(40)) {
+        const auto& script = settings.openings[picker.pick(settings.openings.size())];
+        opening.lines = actionsOf(script, recordCopy, opening.record);
+    } else if (!settings.records.empty() && picker.chance(50)) {
+        std::filesystem::copy_file(settings.records[picker.pick(settings.records.size())],
+                                   recordCopy, std::filesystem::copy_options::overwrite_existing);
+        opening.record = recordCopy;
+        opening.lines = {"set store " + recordCopy.filename().string()};
+    }
+    return opening;
+}
+
 }  // namespace
 
 void Figures::add(const Figures& other) {
@@ -95,12 +145,7 @@ void Figures::add(const Figures& other) {
 Result run(std::uint64_t seed, const Settings& settings) {
     const std::string name = "seed-" + std::to_string(seed);
     StepPicker picker(seed);
-    std::optional<std::filesystem::path> startRecord;
-    if (!settings.records.empty() && picker.chance(60)) {
-        startRecord = settings.outFolder / (name + ".json");
-        std::filesystem::copy_file(settings.records[picker.pick(settings.records.size())],
-                                   *startRecord, std::filesystem::copy_options::overwrite_existing);
-    }
+    const Opening opening = pickOpening(picker, settings, name);
     Journal journal(settings.outFolder / (name + ".scn"),
                     "# The random player, seed " + std::to_string(seed) + ".\n");
 
@@ -110,9 +155,9 @@ Result run(std::uint64_t seed, const Settings& settings) {
     {
         Session session(settings, settings.outFolder);
         try {
-            if (startRecord) {
-                journal.add("set store " + startRecord->filename().string());
-                session.step("set store " + startRecord->filename().string());
+            for (const std::string& line : opening.lines) {
+                journal.add(line);
+                session.step(line);
             }
             while (session.figures().touches < settings.touches) {
                 const std::string line = picker.next(session);
@@ -148,7 +193,7 @@ Result run(std::uint64_t seed, const Settings& settings) {
 
     if (result.passed) {
         journal.discard();
-        if (startRecord) std::filesystem::remove(*startRecord);
+        if (opening.record) std::filesystem::remove(*opening.record);
         return result;
     }
     journal.keep(keepLines, "fails: " + result.failure, proof);

@@ -1,4 +1,5 @@
-// The seeded random player. A run starts the game on a new device or on a saved record, picks
+// The seeded random player. A run starts the game on a new device, on a saved record or after
+// the actions of a scenario script, picks
 // every next step from what is on screen (taps, presses, drags and releases on objects and at
 // random points, waits, the background and back, the back key, restarts, network changes),
 // runs it through the scenario driver, and checks after every step:
@@ -25,9 +26,10 @@ inline constexpr double kLockedLimitMs = 15000;
 
 struct Settings {
     game::GamePaths paths;
-    std::vector<std::filesystem::path> records;  // saved records a run may start from
-    std::filesystem::path outFolder;             // the steps of a run, kept if it fails
-    long touches = 5000;                         // touch lines per run
+    std::vector<std::filesystem::path> records;   // saved records a run may start from
+    std::vector<std::filesystem::path> openings;  // scenario scripts whose actions may open a run
+    std::filesystem::path outFolder;              // the steps of a run, kept if it fails
+    long touches = 5000;                          // touch lines per run
 };
 
 struct Figures {

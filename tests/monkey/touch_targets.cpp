@@ -15,7 +15,8 @@ void collect(const rt::Runtime& runtime, const rt::DisplayPtr& object, const std
     }
     if (!object->childrenTakeTouches()) return;
     for (const rt::DisplayPtr& child : object->children()) {
-        if (child->name().empty()) continue;
+        // Outside a window (the inventory bar's) a child cannot be seen, so not aimed at.
+        if (child->name().empty() || object->windowHides(*child)) continue;
         collect(runtime, child, path + "." + child->name(), out);
     }
 }

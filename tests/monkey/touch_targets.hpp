@@ -13,7 +13,8 @@ struct TouchTarget {
     rt::Point centre;  // where `tap PATH` touches
 };
 
-// Visible objects inside the stage that listen for touches or look like buttons, whose path
+// Visible objects inside the stage and outside no window's hidden part that listen for touches
+// or look like buttons, whose path
 // leads back to them (a later sibling of the same name cannot be named, so it is left out).
 std::vector<TouchTarget> touchTargets(const rt::Runtime& runtime);
 
