@@ -21,7 +21,7 @@ constexpr const char* kUsage =
     "       er_monkey --replay FILE [--content DIR] [--assets DIR]\n"
     "  --seeds FIRST-LAST  the seeds to run, one run each (default 1-1)\n"
     "  --touches N         touches per run (default 5000)\n"
-    "  --records DIR       saved records (*.json) a run may start from\n"
+    "  --records DIR       saved records (*.json, in sub-folders too) a run may start from\n"
     "  --openings DIR      scenario scripts (*.scn, in sub-folders too) whose actions may\n"
     "                      open a run\n"
     "  --out DIR           where a failed run leaves its script (default: this folder)\n";
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     }
 
     if (records) {
-        for (const auto& entry : std::filesystem::directory_iterator(*records)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(*records)) {
             if (entry.path().extension() == ".json") settings.records.push_back(entry.path());
         }
         std::sort(settings.records.begin(), settings.records.end());

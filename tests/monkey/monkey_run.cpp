@@ -8,6 +8,7 @@
 #include "app/headless/scenario_runner.hpp"
 #include "app/headless/scenario_set_keys.hpp"
 #include "app/headless/script_parser.hpp"
+#include "app/headless/store_probe.hpp"
 #include "session.hpp"
 #include "step_picker.hpp"
 
@@ -86,6 +87,15 @@ struct Opening {
     std::optional<std::filesystem::path> record;  // copied beside the run's script
 };
 
+// The record as the store holds it, with a fixture's base record merged in, at `copy`.
+void copyRecord(const std::filesystem::path& record, const std::filesystem::path& copy) {
+    platform::TempFolder folder("monkey-record-");
+    const headless::StoreProbe probe(folder.path(), headless::gameStoreName());
+    probe.seed(record);
+    std::filesystem::copy_file(probe.storeFile(), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 // The lines of a script that act on the game; `set store` names a copy of its record.
 std::vector<std::string> actionsOf(const std::filesystem::path& script,
                                    const std::filesystem::path& recordCopy,
@@ -103,8 +113,7 @@ std::vector<std::string> actionsOf(const std::filesystem::path& script,
             continue;
         }
         if (command == "set" && key == "store") {
-            std::filesystem::copy_file(script.parent_path() / value, recordCopy,
-                                       std::filesystem::copy_options::overwrite_existing);
+            copyRecord(script.parent_path() / value, recordCopy);
             copied = recordCopy;
             line = "set store " + recordCopy.filename().string();
         }
@@ -120,8 +129,7 @@ Opening pickOpening(StepPicker& picker, const Settings& settings, const std::str
         const auto& script = settings.openings[picker.pick(settings.openings.size())];
         opening.lines = actionsOf(script, recordCopy, opening.record);
     } else if (!settings.records.empty() && picker.chance(50)) {
-        std::filesystem::copy_file(settings.records[picker.pick(settings.records.size())],
-                                   recordCopy, std::filesystem::copy_options::overwrite_existing);
+        copyRecord(settings.records[picker.pick(settings.records.size())], recordCopy);
         opening.record = recordCopy;
         opening.lines = {"set store " + recordCopy.filename().string()};
     }
