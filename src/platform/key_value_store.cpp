@@ -35,17 +35,9 @@ bool nestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
-std::string tooDeep() {
-    return "nested deeper than " + std::to_string(KeyValueStore::kMaxDepth) + " levels";
-}
-
 // The record in a file's text, or why there is none.
 std::variant<Json, std::string> parseRecord(const std::string& text) {
-    // Checked before parsing: every later step on a value (copy, compare, dump) recurses.
-    if (text.size() > kMaxStoreFileBytes) {
-        return "larger than " + std::to_string(kMaxStoreFileBytes) + " bytes";
-    }
-    if (nestsDeeperThan(text, KeyValueStore::kMaxDepth)) return tooDeep();
+    if (auto fault = KeyValueStore::unparsableFault(text)) return *fault;
     try {
         Json parsed = Json::parse(text);
         if (!parsed.is_object()) return std::string("not a JSON object");
@@ -61,6 +53,16 @@ bool isNameChar(char c) {
 }
 
 }  // namespace
+
+std::optional<std::string> KeyValueStore::unparsableFault(std::string_view text) {
+    if (text.size() > kMaxStoreFileBytes) {
+        return "larger than " + std::to_string(kMaxStoreFileBytes) + " bytes";
+    }
+    if (nestsDeeperThan(text, kMaxDepth)) {
+        return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    }
+    return std::nullopt;
+}
 
 bool KeyValueStore::isValidName(std::string_view name) {
     return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), isNameChar);
@@ -127,7 +129,7 @@ bool KeyValueStore::write() {
     // Text that is not UTF-8 is written with replacement characters rather than refused.
     const std::string text = record_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     // A file that the next start would refuse is not written: the earlier one is worth more.
-    if (text.size() > kMaxStoreFileBytes || nestsDeeperThan(text, kMaxDepth)) {
+    if (unparsableFault(text)) {
         log_.write("store " + name_ + ": the record is too large or too deeply nested to write " +
                    file_.string());
         return false;

@@ -24,6 +24,10 @@ class KeyValueStore {
     // The deepest nesting of lists and objects a stored file may hold; a deeper one is damaged.
     static constexpr int kMaxDepth = 32;
 
+    // Why a file's text is damaged before any parsing (too large, nested too deep), or nothing.
+    // Checked first because every step on a parsed value (copy, compare, dump) recurses.
+    static std::optional<std::string> unparsableFault(std::string_view text);
+
     // Store names are [A-Za-z0-9_-]{1,64}, so a name can never reach outside the folder.
     static bool isValidName(std::string_view name);
 

@@ -33,6 +33,10 @@ class Journal {
         lines_.push_back(line);
         out_ << line << '\n' << std::flush;
     }
+    void note(const std::string& comment) {
+        header_ += "# " + comment + "\n";
+        out_ << "# " << comment << '\n' << std::flush;
+    }
     // Rewrites the file as the first `count` lines, then `more` after a comment.
     void keep(std::size_t count, const std::string& comment, const std::vector<std::string>& more) {
         out_.close();
@@ -122,14 +126,18 @@ std::vector<std::string> actionsOf(const std::filesystem::path& script,
     return lines;
 }
 
-Opening pickOpening(StepPicker& picker, const Settings& settings, const std::string& name) {
+Opening pickOpening(StepPicker& picker, const Settings& settings, const std::string& name,
+                    Journal& journal) {
     Opening opening;
     const std::filesystem::path recordCopy = settings.outFolder / (name + ".json");
     if (!settings.openings.empty() && picker.chance(40)) {
         const auto& script = settings.openings[picker.pick(settings.openings.size())];
+        journal.note("Opened with the actions of " + script.string() + ".");
         opening.lines = actionsOf(script, recordCopy, opening.record);
     } else if (!settings.records.empty() && picker.chance(50)) {
-        copyRecord(settings.records[picker.pick(settings.records.size())], recordCopy);
+        const auto& record = settings.records[picker.pick(settings.records.size())];
+        journal.note("Started on " + record.string() + ".");
+        copyRecord(record, recordCopy);
         opening.record = recordCopy;
         opening.lines = {"set store " + recordCopy.filename().string()};
     }
@@ -153,9 +161,9 @@ void Figures::add(const Figures& other) {
 Result run(std::uint64_t seed, const Settings& settings) {
     const std::string name = "seed-" + std::to_string(seed);
     StepPicker picker(seed);
-    const Opening opening = pickOpening(picker, settings, name);
     Journal journal(settings.outFolder / (name + ".scn"),
                     "# The random player, seed " + std::to_string(seed) + ".\n");
+    const Opening opening = pickOpening(picker, settings, name, journal);
 
     Result result;
     std::vector<WrittenRecord> records;
