@@ -68,9 +68,11 @@ void report(int fd, char kind, long t) {
                               bool hasRecord, int fd) {
     const headless::SetKeyTable setKeys = headless::scenarioSetKeys();
     std::ostringstream out, err;
-    headless::ScenarioRunner runner(
-        headless::RunnerSettings{folder, headless::gameStoreName(), {}, false, {}},
-        headless::gameHostFactory(options.paths), setKeys, out, err);
+    headless::RunnerSettings settings;
+    settings.storeFolder = folder;
+    settings.storeName = headless::gameStoreName();
+    headless::ScenarioRunner runner(std::move(settings), headless::gameHostFactory(options.paths),
+                                    setKeys, out, err);
     auto run = [&](const std::string& line) {
         for (const headless::Command& c : headless::parseScript(line, "kill", setKeys).commands) {
             runner.runCommand(c);

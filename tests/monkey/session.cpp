@@ -46,6 +46,13 @@ std::string continueScreen(const game::FieldValue& record, const std::string& sh
 
 }  // namespace
 
+headless::RunnerSettings runnerSettings(const std::filesystem::path& storeFolder) {
+    headless::RunnerSettings settings;
+    settings.storeFolder = storeFolder;
+    settings.storeName = headless::gameStoreName();
+    return settings;
+}
+
 std::vector<std::string> continueLines(const WrittenRecord& record) {
     return {"wait 10000", "expect loadbtn.frame == 2", "tap loadbtn",
             "expect root.label == \"" + record.screen + "\"",
@@ -54,9 +61,8 @@ std::vector<std::string> continueLines(const WrittenRecord& record) {
 
 Session::Session(const Settings& settings, const std::filesystem::path& scriptFolder)
     : setKeys_(headless::scenarioSetKeys()),
-      runner_(
-          headless::RunnerSettings{storeFolder_.path(), headless::gameStoreName(), {}, false, {}},
-          headless::gameHostFactory(settings.paths), setKeys_, out_, err_) {
+      runner_(runnerSettings(storeFolder_.path()), headless::gameHostFactory(settings.paths),
+              setKeys_, out_, err_) {
     runner_.setScriptFolder(scriptFolder);
     runner_.setFrameObserver([this] { checkLock(); });
 }
