@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests twice (plain, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer), warnings as errors, and runs every test;
-# then builds the web page and runs its browser tests in Chromium.
+# AddressSanitizer and UndefinedBehaviorSanitizer), warnings as errors, and runs every test
+# (with the sanitizers these include the random player and the kill test); then runs the
+# fuzzers for a minute each, and builds the web page and runs its browser tests in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -13,6 +14,11 @@ for config in plain sanitize; do
   cmake --build "$dir" -j"$(nproc)"
   (cd "$dir" && ctest --output-on-failure -j"$(nproc)")
 done
+
+echo "== fuzzers (clang, libFuzzer), a minute each side by side"
+CC=clang CXX=clang++ cmake -S . -B build-test-fuzz -DCMAKE_BUILD_TYPE=Debug -DER_FUZZ=ON -DER_TESTS=OFF >/dev/null
+cmake --build build-test-fuzz -j"$(nproc)" --target fuzz_store fuzz_save_record fuzz_script fuzz_content
+tests/fuzz/run_fuzzers.sh build-test-fuzz "${ER_FUZZ_SECONDS:-60}"
 
 echo "== web build and browser tests"
 scripts/build-web.sh

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libsdl2-image-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core clang libclang-rt-14-dev)
 [ "${ER_WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth)
 # The web build (scripts/build-web.sh) and its browser tests.
 [ "${ER_WITH_WEB:-0}" = 1 ] && packages+=(emscripten chromium dpkg-dev)

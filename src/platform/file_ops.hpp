@@ -2,6 +2,7 @@
 // one of them fail.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +10,10 @@
 #include <system_error>
 
 namespace platform {
+
+// The largest file the store reads: a record is a few kilobytes, so anything near this is
+// damaged, and refusing it before reading keeps a huge file from filling memory.
+inline constexpr std::size_t kMaxStoreFileBytes = 1 << 20;
 
 struct FileRead {
     enum class Status { Ok, Missing, Failed };
@@ -21,6 +26,8 @@ class FileOps {
   public:
     virtual ~FileOps() = default;
 
+    // Reads only a regular file, without blocking (a FIFO or a device in its place is Failed),
+    // and refuses (Failed) one larger than kMaxStoreFileBytes.
     virtual FileRead readFile(const std::filesystem::path& file) = 0;
     // Creates the folder and its parents; an existing folder is fine.
     virtual std::error_code createFolder(const std::filesystem::path& folder) = 0;

@@ -9,8 +9,35 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Whether arrays and objects in the JSON text nest deeper than `limit` (texts skipped). Up to
+// the first fault of a damaged text this is the nesting the parser would build.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // The record in a file's text, or why there is none.
 std::variant<Json, std::string> parseRecord(const std::string& text) {
+    if (auto fault = KeyValueStore::unparsableFault(text)) return *fault;
     try {
         Json parsed = Json::parse(text);
         if (!parsed.is_object()) return std::string("not a JSON object");
@@ -26,6 +53,16 @@ bool isNameChar(char c) {
 }
 
 }  // namespace
+
+std::optional<std::string> KeyValueStore::unparsableFault(std::string_view text) {
+    if (text.size() > kMaxStoreFileBytes) {
+        return "larger than " + std::to_string(kMaxStoreFileBytes) + " bytes";
+    }
+    if (nestsDeeperThan(text, kMaxDepth)) {
+        return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    }
+    return std::nullopt;
+}
 
 bool KeyValueStore::isValidName(std::string_view name) {
     return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), isNameChar);
@@ -54,6 +91,8 @@ KeyValueStore::KeyValueStore(Key, std::filesystem::path folder, std::string_view
       ops_(std::move(ops)) {}
 
 void KeyValueStore::load() {
+    // A write cut short leaves its temporary file; it is never read, so it goes.
+    ops_->remove(tempFile_);
     const FileRead got = ops_->readFile(file_);
     if (got.status == FileRead::Status::Missing) return;
     std::string reason = got.error;
@@ -89,6 +128,12 @@ bool KeyValueStore::fail(std::string_view what, const std::filesystem::path& pat
 bool KeyValueStore::write() {
     // Text that is not UTF-8 is written with replacement characters rather than refused.
     const std::string text = record_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // A file that the next start would refuse is not written: the earlier one is worth more.
+    if (unparsableFault(text)) {
+        log_.write("store " + name_ + ": the record is too large or too deeply nested to write " +
+                   file_.string());
+        return false;
+    }
     if (auto ec = ops_->createFolder(folder_)) return fail("cannot create folder", folder_, ec);
     if (auto ec = ops_->writeFileSynced(tempFile_, text)) {
         ops_->remove(tempFile_);

@@ -21,10 +21,20 @@ class KeyValueStore {
     };
 
   public:
+    // The deepest nesting of lists and objects a stored file may hold; a deeper one is damaged.
+    static constexpr int kMaxDepth = 32;
+
+    // Why a file's text is damaged before any parsing (too large, nested too deep), or nothing.
+    // Checked first because every step on a parsed value (copy, compare, dump) recurses.
+    static std::optional<std::string> unparsableFault(std::string_view text);
+
     // Store names are [A-Za-z0-9_-]{1,64}, so a name can never reach outside the folder.
     static bool isValidName(std::string_view name);
 
-    // Loads the store if its file is there. An invalid name is logged and gives nullptr.
+    // Loads the store if its file is there, and removes a temporary file a cut-short write left.
+    // A damaged file (not JSON, not an object, larger than kMaxStoreFileBytes, nested deeper
+    // than kMaxDepth, not a regular file) is logged and the store starts empty. An invalid
+    // name is logged and gives nullptr.
     static std::unique_ptr<KeyValueStore> open(std::filesystem::path folder, std::string_view name,
                                                DebugLog& log,
                                                std::unique_ptr<FileOps> ops = makeSystemFileOps());
@@ -44,7 +54,8 @@ class KeyValueStore {
     bool empty() const { return record_.empty(); }
 
     // Replaces the file atomically with the record in memory. On failure the earlier file
-    // stays as it was, the failure is logged and false is returned.
+    // stays as it was, the failure is logged and false is returned; so does a record too large
+    // or too deeply nested to be read again.
     bool write();
     // Empties memory and removes the file at once.
     bool clear();

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "platform/file_ops.hpp"
@@ -67,9 +68,16 @@ class SystemFileOps final : public FileOps {
         std::error_code ec;
         const auto st = std::filesystem::status(file, ec);
         if (st.type() == std::filesystem::file_type::not_found) return result;
+        if (ec) return failed(ec.message());
+        // Opening a FIFO or a device could block for ever or read without end.
+        if (st.type() != std::filesystem::file_type::regular) return failed(kNotRegular);
 #ifdef ER_POSIX_FILES
-        UniqueFd fd = openFd(file, O_RDONLY);
+        // Non-blocking, in case something else took the file's place since the check above.
+        UniqueFd fd = openFd(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
         if (!fd.valid()) return failed(lastError().message());
+        struct stat opened {};
+        if (::fstat(fd.get(), &opened) != 0) return failed(lastError().message());
+        if (!S_ISREG(opened.st_mode)) return failed(kNotRegular);
         char buffer[8192];
         for (;;) {
             const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -79,14 +87,15 @@ class SystemFileOps final : public FileOps {
                 return failed(lastError().message());
             }
             result.text.append(buffer, static_cast<std::size_t>(n));
+            if (result.text.size() > kMaxStoreFileBytes) return failed(tooLarge());
         }
 #else
-        if (ec) return failed(ec.message());
-        if (st.type() != std::filesystem::file_type::regular) return failed("not a regular file");
+        if (std::filesystem::file_size(file, ec) > kMaxStoreFileBytes) return failed(tooLarge());
         std::ifstream in(file, std::ios::binary);
         if (!in) return failed("cannot open");
         result.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) return failed("read error");
+        if (result.text.size() > kMaxStoreFileBytes) return failed(tooLarge());
 #endif
         result.status = FileRead::Status::Ok;
         return result;
@@ -101,8 +110,12 @@ class SystemFileOps final : public FileOps {
     std::error_code writeFileSynced(const std::filesystem::path& file,
                                     std::string_view data) override {
 #ifdef ER_POSIX_FILES
-        UniqueFd fd = openFd(file, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // Never through a link, and never blocking on a FIFO left in the file's place.
+        UniqueFd fd = openFd(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (!fd.valid()) return lastError();
+        struct stat opened {};
+        if (::fstat(fd.get(), &opened) != 0) return lastError();
+        if (!S_ISREG(opened.st_mode)) return std::make_error_code(std::errc::invalid_argument);
         while (!data.empty()) {
             const ssize_t n = ::write(fd.get(), data.data(), data.size());
             if (n < 0) {
@@ -155,6 +168,10 @@ class SystemFileOps final : public FileOps {
     }
 
   private:
+    static constexpr const char* kNotRegular = "not a regular file";
+    static std::string tooLarge() {
+        return "larger than " + std::to_string(kMaxStoreFileBytes) + " bytes";
+    }
     static FileRead failed(std::string reason) {
         FileRead r;
         r.status = FileRead::Status::Failed;

@@ -250,7 +250,7 @@ void loadContentText(const std::string& source, const std::string& file, SymbolL
     json doc;
     try {
         doc = json::parse(source);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax fault, or a number beyond a double
         throw ContentError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
     const Context top{file, none};

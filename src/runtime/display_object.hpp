@@ -79,6 +79,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void addTouchListener(TouchKind kind, std::string key, TouchListener listener);
     void removeTouchListener(TouchKind kind, std::string_view key);
     bool hasTouchListener(TouchKind kind, std::string_view key) const;
+    bool hasTouchListeners() const { return !listeners_.empty(); }
     void dispatchTouch(const TouchEvent& event);
 
     // Children in depth order: index 0 is the bottom.

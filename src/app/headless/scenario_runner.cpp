@@ -50,7 +50,7 @@ ScenarioRunner::ScenarioRunner(RunnerSettings settings, HostFactory factory,
 ScenarioRunner::~ScenarioRunner() = default;
 
 int ScenarioRunner::run(const Script& script) {
-    scriptFolder_ = std::filesystem::path(script.file).parent_path();
+    setScriptFolder(std::filesystem::path(script.file).parent_path());
     int line = 0;
     try {
         for (const Command& command : script.commands) {
@@ -59,8 +59,7 @@ int ScenarioRunner::run(const Script& script) {
             if (settings_.trace) {
                 out_ << script.file << ':' << line << ": " << command.source << std::endl;
             }
-            if (!started_ && !std::holds_alternative<cmd::Set>(command.action)) start();
-            execute(command);
+            runCommand(command);
         }
         // A script of only `set` lines still starts the application once.
         if (!started_) start();
@@ -72,6 +71,11 @@ int ScenarioRunner::run(const Script& script) {
     }
     out_ << passed_ << " passed, 0 failed" << std::endl;
     return 0;
+}
+
+void ScenarioRunner::runCommand(const Command& command) {
+    if (!started_ && !std::holds_alternative<cmd::Set>(command.action)) start();
+    execute(command);
 }
 
 void ScenarioRunner::execute(const Command& command) {
@@ -124,6 +128,7 @@ void ScenarioRunner::advance(std::int64_t ticks) {
         host_->runtime().advance(step);
         ticks -= step;
         endIfQuit();
+        if (host_ && frameObserver_) frameObserver_();
     }
 }
 

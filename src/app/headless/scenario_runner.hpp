@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -38,6 +39,21 @@ class ScenarioRunner {
     // `err` as FILE:LINE: why. The last line on `out` is "N passed, F failed".
     int run(const Script& script);
 
+    // One command as run() runs each, starting the application first when it has not started.
+    // Throws (ActionError and the like) where run() would report a failure. For tools that
+    // drive the application a command at a time and look at it in between.
+    void runCommand(const Command& command);
+    // Files that commands name (`set store FILE`) are relative to this folder; run() sets it.
+    void setScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
+    // Called after every step of virtual time (at most one content frame) while the
+    // application runs; it may throw to stop the command.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+    // The running application; null once it has quit (only restart can follow then).
+    ScenarioHost* host() const { return host_.get(); }
+    const StoreProbe& store() const { return store_; }
+    // Virtual time since the script began, over every start of the application.
+    double nowMs() const;
+
   private:
     void execute(const Command& command);
     void exec(const cmd::Set& c);
@@ -67,7 +83,6 @@ class ScenarioRunner {
     void advance(std::int64_t ticks);
     Value evaluate(const Expr& expr);
     Value resolve(const ValueExpr& value) const;
-    double nowMs() const;
 
     RunnerSettings settings_;
     HostFactory factory_;
@@ -85,6 +100,7 @@ class ScenarioRunner {
     int passed_ = 0;
     std::map<std::string, Value, std::less<>> names_;
     StageCamera camera_;
+    std::function<void()> frameObserver_;
 };
 
 }  // namespace headless

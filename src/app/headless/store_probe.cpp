@@ -1,6 +1,7 @@
 #include "app/headless/store_probe.hpp"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -62,10 +63,13 @@ constexpr int kDeepestBase = 4;
 
 // A fixture record may name a base record under "$base" and hold only the keys that differ:
 // the base's keys in their order, each replaced where the fixture has it, then the fixture's
-// new keys. Anything else (a damaged record among them) is put in the store as it is.
+// new keys. Anything else (a damaged record among them) is put in the store as it is; one the
+// store refuses unparsed is not parsed here either.
 std::optional<nlohmann::ordered_json> withBase(const std::filesystem::path& record, int depth) {
     std::ifstream in(record, std::ios::binary);
-    auto fixture = nlohmann::ordered_json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (platform::KeyValueStore::unparsableFault(text)) return std::nullopt;
+    auto fixture = nlohmann::ordered_json::parse(text, nullptr, false);
     if (fixture.is_discarded() || !fixture.is_object() || !fixture.contains(kBaseKey)) {
         return std::nullopt;
     }

@@ -13,6 +13,8 @@
 namespace headless {
 namespace {
 
+constexpr int kDeepestList = 32;
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -89,7 +91,18 @@ class Reader {
         throw LineError("'" + word + "' is not a value (texts are written in double quotes)");
     }
 
+    // Nested lists are read by recursion, so their depth is bounded.
     ValueExpr readList() {
+        if (++depth_ > kDeepestList) {
+            throw LineError("a list nested deeper than " + std::to_string(kDeepestList) +
+                            " levels");
+        }
+        ValueExpr list = readListItems();
+        --depth_;
+        return list;
+    }
+
+    ValueExpr readListItems() {
         ++pos_;  // [
         ValueExpr list;
         list.kind = ValueExpr::Kind::List;
@@ -152,6 +165,7 @@ class Reader {
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

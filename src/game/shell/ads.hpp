@@ -2,6 +2,7 @@
 // Its member functions live in the folder of the subsystem they belong to.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -241,7 +242,7 @@ class Ads : public rt::Clip {
     int timerunss = 0;
     std::string min = "0";
     std::string sec = "0";
-    int score = 0;
+    std::int64_t score = 0;
     std::vector<int> array;
     int total = 66;
     bool ef_mut = false;

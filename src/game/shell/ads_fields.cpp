@@ -12,6 +12,8 @@ Field bind(T& member) {
                     if (!value.is_boolean()) return false;
                 } else if constexpr (std::is_same_v<T, int>) {
                     if (!value.is_number_integer()) return false;
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    if (!value.is_number_integer()) return false;
                 } else if constexpr (std::is_same_v<T, double>) {
                     if (!value.is_number()) return false;
                 } else if constexpr (std::is_same_v<T, std::string>) {

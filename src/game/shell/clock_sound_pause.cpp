@@ -1,12 +1,12 @@
 // The game clock and score, sound effects, and the pause button.
 #include "game/shell/ads.hpp"
+#include "game/state/clock_limits.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
 namespace {
 constexpr double kTickMs = 1000;
-constexpr int kPointsPerSecond = 7;
 
 std::string twoDigits(int value) {
     std::string text = std::to_string(value);
@@ -16,7 +16,7 @@ std::string twoDigits(int value) {
 
 void Ads::gametimer() {
     if (timerbool || !gametimeStart || timedeactive || gametimePause || MyVar::monVal ||
-        MyVar::Hint_clicked || countdownShowing()) {
+        MyVar::Hint_clicked || countdownShowing() || timerunss >= kMaxPlaySeconds) {
         return;
     }
     ++timerunss;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/rooms/scene_table.hpp"
+#include "game/state/clock_limits.hpp"
 #include "game/state/json_values.hpp"
 #include "game/state/my_var.hpp"
 
@@ -16,6 +17,8 @@ using Check = Fault (*)(const FieldValue&);
 
 constexpr int kItemCount = 66;
 constexpr double kCountdownSeconds = 420;
+// KeyHitArr[4]: the final door's key has been used, and the game is won.
+constexpr std::size_t kFinalDoorKey = 4;
 
 Fault texts(const FieldValue& v) {
     if (v.is_array() &&
@@ -48,9 +51,17 @@ Fault anyInt(const FieldValue& v) {
     if (asInt(v)) return std::nullopt;
     return "is not an int";
 }
-Fault notNegative(const FieldValue& v) {
-    if (auto n = asInt(v); n && *n >= 0) return std::nullopt;
-    return "is not an int of 0 or more";
+Fault playSeconds(const FieldValue& v) {
+    if (auto n = asInt(v); n && *n >= 0 && *n <= kMaxPlaySeconds) return std::nullopt;
+    return "is not a number of seconds from 0 to " + std::to_string(kMaxPlaySeconds);
+}
+Fault playScore(const FieldValue& v) {
+    if (v.is_number_integer()) {
+        // Unsigned JSON integers beyond int64 read as negative here and are refused with them.
+        const auto n = v.get<std::int64_t>();
+        if (n >= 0 && n <= kMaxScore) return std::nullopt;
+    }
+    return "is not a score from 0 to " + std::to_string(kMaxScore);
 }
 Fault itemIdOrNone(const FieldValue& v) {
     if (auto n = asInt(v); n && *n >= 0 && *n <= kItemCount) return std::nullopt;
@@ -117,9 +128,9 @@ const std::vector<Entry>& entries() {
         root("sec", digits);
         root("ksk", anyInt);
         root("objectTaken", anyInt);
-        root("timerunss", notNegative);
+        root("timerunss", playSeconds);
         reference("subSoundObj");
-        root("score", notNegative);
+        root("score", playScore);
         reference("anothermov");
         root("ans", itemIdOrNone);
         root("pFrame", text);
@@ -146,6 +157,16 @@ const std::vector<Entry>& entries() {
     return all;
 }
 
+// The final door's key used or the end screen shown: no view is open any more. A save made
+// while the final door's animation ran holds the view it was used in; its fields are ignored.
+bool gameWon(const platform::KeyValueStore& store) {
+    const FieldValue* lastFrame = store.read("lastFrame");
+    if (lastFrame && asInt(*lastFrame) == kEndFrame) return true;
+    const FieldValue* keys = store.read("KeyHitArr");
+    return keys && keys->is_array() && keys->size() > kFinalDoorKey &&
+           (*keys)[kFinalDoorKey] == "true";
+}
+
 Fault keyFault(std::string_view key, const std::string& what) {
     return std::string(key) + ": " + what;
 }
@@ -164,12 +185,12 @@ Fault recordFault(const platform::KeyValueStore& store) {
         return keyFault("lastFrame",
                         std::to_string(lastFrame) + " is not a scene or the end screen");
     }
-    if (!store.read("downPressed")->get<bool>()) return std::nullopt;
+    if (!store.read("downPressed")->get<bool>() || gameWon(store)) return std::nullopt;
 
     // A view is open: it must be one of the saved scene's, opened on that scene's frame.
     const int view = *asInt(*store.read("TopCount"));
     const SceneInfo* scene = sceneAtFrame(lastFrame);
-    if (!scene) return keyFault("downPressed", "a view is open on the end screen");
+    if (!scene) return keyFault("lastFrame", "no scene to open a view in");
     if (view < scene->firstView || view > scene->lastView) {
         return keyFault("TopCount", "view " + std::to_string(view) + " is not in scene \"" +
                                         std::string(scene->label) + "\"");
@@ -208,6 +229,10 @@ bool SaveRecord::save(platform::KeyValueStore& store, const FieldRegistry& field
             store.set(e.key, fields.get(e.from).value_or(nullptr));
         }
     }
+    if (gameWon(store)) {
+        store.set("downPressed", false);
+        store.set("TopCount", 0);
+    }
     return store.write();
 }
 
@@ -232,6 +257,10 @@ LoadResult SaveRecord::load(const platform::KeyValueStore& store, FieldRegistry&
     }
     for (const Entry& e : entries()) {
         if (e.field) e.field->set(*store.read(e.key));
+    }
+    if (gameWon(store)) {
+        MyVar::downPressed = false;
+        MyVar::TopCount = 0;
     }
     return {true, {}};
 }

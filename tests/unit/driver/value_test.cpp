@@ -91,7 +91,14 @@ TEST_P(BadValue, IsALineError) {
 
 INSTANTIATE_TEST_SUITE_P(Values, BadValue,
                          testing::Values("playpage", "1.", ".5x", "12 3", "[1 2]", "[1,", "\"open",
-                                         "$", "$1a", "True", "1e5", "[1,]", "--1"));
+                                         "$", "$1a", "True", "1e5", "[1,]", "--1",
+                                         // lists nested past the limit, as deep as a line goes
+                                         std::string(33, '[') + std::string(33, ']'),
+                                         std::string(100000, '[')));
+
+TEST(ParseValue, ReadsListsNestedToTheLimit) {
+    EXPECT_NO_THROW(parseValue(std::string(32, '[') + std::string(32, ']')));
+}
 
 TEST(FormatValue, WritesValuesAsAScriptWould) {
     EXPECT_EQ(formatValue(12), "12");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -226,6 +229,90 @@ TEST_F(KeyValueStoreTest, FolderInPlaceOfTheFileIsUnreadableNotFatal) {
     store->set("k", 1);
     EXPECT_FALSE(store->write());
     EXPECT_TRUE(std::filesystem::is_directory(storeFile()));
+}
+
+// Each value under one key: "[[...]]" nested `depth` levels, the record object being one more.
+std::string nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST_F(KeyValueStoreTest, AFileTooLargeOrTooDeepIsDamaged) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool damaged;
+    };
+    const std::string padding(kMaxStoreFileBytes, ' ');
+    const Case cases[] = {
+        {"nested to the limit", "{\"k\": " + nested(KeyValueStore::kMaxDepth - 1) + "}", false},
+        {"one level deeper", "{\"k\": " + nested(KeyValueStore::kMaxDepth) + "}", true},
+        {"thousands of levels", "{\"k\": " + nested(5000) + "}", true},
+        {"unclosed thousands", "{\"k\": " + std::string(5000, '['), true},
+        {"brackets inside a text", "{\"k\": \"" + std::string(5000, '[') + "\\\"\"}", false},
+        {"just under the size limit", "{\"k\": 1}" + padding.substr(8), false},
+        {"over the size limit", "{\"k\": 1}" + padding, true},
+    };
+    for (const Case& c : cases) {
+        writeText(storeFile(), c.text);
+        const int logged = log.countContaining(storeFile().string());
+        auto store = openStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->empty(), c.damaged) << c.what;
+        EXPECT_EQ(log.countContaining(storeFile().string()) - logged, c.damaged ? 1 : 0) << c.what;
+        EXPECT_EQ(store->deviceEmpty(), c.damaged) << c.what;
+    }
+}
+
+TEST_F(KeyValueStoreTest, ARecordThatCouldNotBeReadAgainIsNotWritten) {
+    auto store = openStore();
+    store->set("k", 1);
+    ASSERT_TRUE(store->write());
+    for (Json value : {Json::parse(nested(KeyValueStore::kMaxDepth)),
+                       Json(std::string(kMaxStoreFileBytes, 'x'))}) {
+        store->set("k", value);
+        EXPECT_FALSE(store->write());
+        EXPECT_EQ(store->deviceValue("k"), Json(1));
+    }
+    EXPECT_EQ(log.countContaining("too large or too deeply nested"), 2);
+}
+
+TEST_F(KeyValueStoreTest, OnlyARegularFileIsOpenedAndNothingBlocks) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        // Opening a FIFO for reading blocks until a writer comes; none ever does.
+        {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        // A device that never ends.
+        {"link to a device",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& path : {storeFile(), tempFile()}) std::filesystem::remove(path);
+        c.make(storeFile());
+        c.make(tempFile());
+        const int logged = log.countContaining("not a regular file");
+        auto store = openStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->empty()) << c.what;
+        EXPECT_EQ(log.countContaining("not a regular file") - logged, 1) << c.what;
+        EXPECT_TRUE(store->deviceEmpty()) << c.what;
+        store->set("k", 1);
+        ASSERT_TRUE(store->write()) << c.what;
+        EXPECT_EQ(openStore()->deviceValue("k"), Json(1)) << c.what;
+    }
+}
+
+TEST_F(KeyValueStoreTest, OpeningRemovesATemporaryFileLeftByACutShortWrite) {
+    auto store = openStore();
+    store->set("k", 1);
+    ASSERT_TRUE(store->write());
+    writeText(tempFile(), "{\"k\": 2, \"half");
+    EXPECT_EQ(*openStore()->read("k"), 1);
+    EXPECT_FALSE(std::filesystem::exists(tempFile()));
+    EXPECT_EQ(log.lines().size(), 0u);
 }
 
 TEST_F(KeyValueStoreTest, ClearEmptiesMemoryAndDevice) {

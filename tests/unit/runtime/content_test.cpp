@@ -14,6 +14,7 @@ struct Fault {
 TEST(ContentLoaderTest, FaultsNameFileSymbolAndField) {
     const std::vector<Fault> faults = {
         {R"({"symbols": {"A": {"frames": 0}}})", "A", "frames"},
+        {R"({"symbols": {"A": {"frames": 1e999}}})", "", ""},  // beyond a double: not JSON
         {R"({"symbols": {"A": {"frames": 2, "labels": {"x": 3}}}})", "A", "labels.x"},
         {R"({"symbols": {"A": {"colour": 1}}})", "A", "colour"},
         {R"({"symbols": {"A": {"art": [{"shape": "blob"}]}}})", "A", "art[0].shape"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/clock_limits.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/temp_folder.hpp"
 #include "state_fixture.hpp"
@@ -374,6 +375,58 @@ TEST_F(SaveRecordTest, AcceptsEveryPlaceOfPlay) {
     }
 }
 
+TEST_F(SaveRecordTest, AcceptsTheClockAndScoreOfTenYears) {
+    play();
+    root["timerunss"] = game::kMaxPlaySeconds;
+    root["score"] = game::kMaxScore;
+    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    root.reset();
+    ASSERT_TRUE(SaveRecord::load(*openStore(), fields));
+    EXPECT_EQ(root["timerunss"], game::kMaxPlaySeconds);
+    EXPECT_EQ(root["score"], game::kMaxScore);
+}
+
+// Once the final door's key is used the game is won and no view is open: a save made while
+// the door's animation ran, or on the end screen after it, must load again.
+TEST_F(SaveRecordTest, AWonGameIsSavedAndLoadedWithNoOpenView) {
+    struct Won {
+        const char* what;
+        int lastFrame;
+        bool keyUsed;
+        int view;  // the view that was open; 3 is one of scene "main"
+    };
+    const Won cases[] = {
+        {"key used in scene main", 4, true, 3},
+        {"key used, saved in another scene", 7, true, 3},
+        {"end screen", 11, true, 3},
+        {"end screen without the key", 11, false, 40},
+    };
+    for (const Won& c : cases) {
+        MyVar::reset_fun();
+        play();
+        MyVar::lastFrame = c.lastFrame;
+        MyVar::KeyHitArr = game::FlagArray(4);
+        if (c.keyUsed) MyVar::KeyHitArr.set(4);
+        MyVar::downPressed = true;
+        MyVar::TopCount = c.view;
+        MyVar::cframe = 4;
+        ASSERT_TRUE(SaveRecord::save(*store, fields)) << c.what;
+        EXPECT_EQ(deviceFile().at("downPressed"), false) << c.what;
+        EXPECT_EQ(deviceFile().at("TopCount"), 0) << c.what;
+
+        // A record written so before this was mended is read the same way.
+        store->set("downPressed", true);
+        store->set("TopCount", c.view);
+        ASSERT_TRUE(store->write());
+        auto reopened = openStore();
+        EXPECT_TRUE(SaveRecord::offersContinue(*reopened)) << c.what;
+        ASSERT_TRUE(SaveRecord::load(*reopened, fields)) << c.what;
+        EXPECT_FALSE(MyVar::downPressed) << c.what;
+        EXPECT_EQ(MyVar::TopCount, 0) << c.what;
+        EXPECT_EQ(MyVar::lastFrame, c.lastFrame) << c.what;
+    }
+}
+
 struct Damage {
     const char* what;
     std::function<void(FieldValue&)> apply;
@@ -411,11 +464,14 @@ TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
         {"element 0 not empty", set("ClothHitArr", R"(["false", "false"])"), "ClothHitArr"},
         {"view of another scene", set("TopCount", "3"), "TopCount"},
         {"view number 0 while open", set("TopCount", "0"), "TopCount"},
-        {"view open on the end screen", set("lastFrame", "11"), "downPressed"},
         {"view opened elsewhere", set("cframe", "5"), "cframe"},
         {"negative score", set("score", "-1"), "score"},
         {"negative clock", set("timerunss", "-1"), "timerunss"},
         {"score beyond an int", set("score", "4294967296"), "score"},
+        {"clock at the top of an int", set("timerunss", "2147483647"), "timerunss"},
+        {"clock past ten years", set("timerunss", "316224001"), "timerunss"},
+        {"score past ten years", set("score", "2213568001"), "score"},
+        {"score beyond int64", set("score", "18446744073709551615"), "score"},
         {"countdown past 420", set("timeCnt", "420.5"), "timeCnt"},
         {"negative countdown", set("timeCnt", "-1"), "timeCnt"},
         {"seconds not digits", set("sec", R"("1a")"), "sec"},
