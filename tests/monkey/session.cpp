@@ -79,13 +79,13 @@ std::optional<game::FieldValue> Session::field(std::string_view name) {
 }
 
 void Session::step(const std::string& line) {
+    ++figures_.steps;
     headless::Script parsed;
     try {
         parsed = headless::parseScript(line + "\n", "monkey", setKeys_);
     } catch (const headless::ScriptError& e) {
         throw Failure("the driver cannot parse the line \"" + line + "\": " + e.why());
     }
-    ++figures_.steps;
     if (isTouch(line)) ++figures_.touches;
     if (startsWith(line, "restart")) {
         ++figures_.restarts;
