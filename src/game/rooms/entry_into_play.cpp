@@ -26,7 +26,7 @@ void Ads::coomonfunscalls() {
     ResumeTextFun();
     if (MyVar::KeyHitArr.is(4)) {
         allremovedfuns();
-        gotoAndStop("finalpages");
+        showEndScreen();
         return;
     }
     inventrys();

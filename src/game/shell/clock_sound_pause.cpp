@@ -48,7 +48,7 @@ void Ads::mutefun() {
     if (auto menu = childByName("mute_bg")) menu->setVisible(true);
     gametimePause = true;
     timerbool = true;
-    if (tInt) tInt->stop();
+    stopCountdownTimer();
     if (gid) gid->stop();
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "game/state/json_values.hpp"
+#include "game/state/overloaded.hpp"
 
 namespace game {
 namespace {
@@ -191,13 +192,6 @@ constexpr bool flagArraysFit() {
     });
 }
 static_assert(flagArraysFit(), "a flag array is longer than FlagArray holds");
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 std::string rangeText(int min, int max) {
     return "an int from " + std::to_string(min) + " to " + std::to_string(max);

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
+#include "game/state/overloaded.hpp"
+
 namespace game::kit {
 namespace {
-
-template <class... F>
-struct Visit : F... {
-    using F::operator()...;
-};
-// Spelled out for compilers without deduction for aggregates (Clang before 17).
-template <class... F>
-Visit(F...) -> Visit<F...>;
 
 void addLabel(ClipNeeds& needs, std::string_view label) {
     if (!label.empty()) needs.labels.emplace_back(label);
@@ -66,7 +60,7 @@ ClipNeeds needsOf(const ClipRow& row) {
             needs.childrenOnFrames.push_back({std::string(path), frame.frame});
         };
         for (const Step& step : frame.steps) {
-            std::visit(Visit{
+            std::visit(Overloaded{
                            [&](const Stop&) { needs.stopFrames.push_back(frame.frame); },
                            [&](const GoIf& g) {
                                if (g.play) {

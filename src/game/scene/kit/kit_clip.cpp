@@ -4,20 +4,13 @@
 #include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
+#include "game/state/overloaded.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game::kit {
 namespace {
 
 constexpr const char* kDoorKey = "door";
-
-template <class... F>
-struct Visit : F... {
-    using F::operator()...;
-};
-// Spelled out for compilers without deduction for aggregates (Clang before 17).
-template <class... F>
-Visit(F...) -> Visit<F...>;
 
 }  // namespace
 
@@ -39,7 +32,7 @@ bool KitClip::perform(const Step& step) {
     auto root = Ads::of(runtime());
     if (!root) return false;
     const int before = currentFrame();
-    std::visit(Visit{
+    std::visit(Overloaded{
                    [&](const Stop&) { stop(); },
                    [&](const Lock&) { root->DisabledFunc(); },
                    [&](const Unlock&) { root->EnabledFunc(); },
