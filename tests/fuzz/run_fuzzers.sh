@@ -9,15 +9,15 @@ build="$1"; seconds="${2:-60}"; out="${3:-$build/fuzz-runs}"
 bin="$build/tests/fuzz"
 
 # fuzzer, dictionary, seed corpus
-specs=(
+fuzzers=(
   "fuzz_store save_record.dict $root/tests/scenarios/state/records"
   "fuzz_save_record save_record.dict $root/tests/scenarios/state/records"
   "fuzz_script script.dict $root/tests/scenarios"
   "fuzz_content content.dict $root/content"
 )
 pids=()
-for spec in "${specs[@]}"; do
-  read -r name dict seeds <<<"$spec"
+for fuzzer in "${fuzzers[@]}"; do
+  read -r name dict seeds <<<"$fuzzer"
   mkdir -p "$out/$name/corpus" "$out/$name/crashes"
   "$bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -dict="$here/$dict" -artifact_prefix="$out/$name/crashes/" \
@@ -25,8 +25,8 @@ for spec in "${specs[@]}"; do
   pids+=($!)
 done
 failed=0
-for i in "${!specs[@]}"; do
-  read -r name _ _ <<<"${specs[$i]}"
+for i in "${!fuzzers[@]}"; do
+  read -r name _ _ <<<"${fuzzers[$i]}"
   if wait "${pids[$i]}"; then
     echo "fuzz: $name PASSED ($(grep -o 'Done [0-9]* runs' "$out/$name/log.txt" | tail -1) in ${seconds} s)"
   else
