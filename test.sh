@@ -21,5 +21,5 @@ cmake --build build-test-fuzz -j"$(nproc)" --target fuzz_store fuzz_save_record 
 tests/fuzz/run_fuzzers.sh build-test-fuzz "${ER_FUZZ_SECONDS:-60}"
 
 echo "== web build and browser tests"
-scripts/build-web.sh
+ER_NATIVE_GAME=build-test-plain/src/app/escape-room scripts/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --silent && npm test -- --test-reporter=tap)

@@ -6,9 +6,11 @@ if(NOT EXISTS "${ER_WASM_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "ER_WASM_PREFIX must hold the wasm libraries; build with scripts/build-web.sh")
 endif()
 
-# Emscripten's own SDL stays out; C++ exceptions are used by the content loader and the store.
-add_compile_options(-sUSE_SDL=0 -fexceptions)
-add_link_options(-sUSE_SDL=0 -fexceptions)
+# Emscripten's own SDL stays out. C++ exceptions are used by the content loader and the store:
+# WebAssembly's own exceptions, because emulated ones send every call that may throw through
+# JavaScript, which made the start-up several times slower.
+add_compile_options(-sUSE_SDL=0 -fwasm-exceptions)
+add_link_options(-sUSE_SDL=0 -fwasm-exceptions)
 
 function(er_wasm_library name archive)
   add_library(${name} INTERFACE IMPORTED GLOBAL)

@@ -52,34 +52,51 @@ fetch_source() {
   touch "$dir/.unpacked"
 }
 
-# Builds the CMake project of source package $1 for wasm into the prefix, once.
+# The libraries and the game are optimised for size with link-time optimisation across both:
+# measured, -Os with LTO gives the smallest wasm at the same frame time as -O3.
+opt_flags="-Os -flto"
+
+# Builds the CMake project of source package $1 for wasm into the prefix, once for each set of
+# options (extra C flags in $c_flags; $replace, PATH=FILE: the source's PATH replaced by FILE).
 build_library() {
   local package=$1; shift
-  local stamp=$prefix/.built-$package
+  local options
+  options=$({ printf '%s\n' "$opt_flags ${c_flags:-}" "$@"
+               if [ -n "${replace:-}" ]; then cat "${replace#*=}"; fi; } | md5sum | cut -c1-12)
+  local stamp=$prefix/.built-$package@$options
   [ -f "$stamp" ] && return 0
   fetch_source "$package"
   local source
   source=$(find "$deps/src/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+  [ -n "${replace:-}" ] && cp "${replace#*=}" "$source/${replace%%=*}"
   echo "web: building $package for wasm"
   rm -rf "$deps/build/$package"
-  emcmake cmake -S "$source" -B "$deps/build/$package" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$source" -B "$deps/build/$package" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_C_FLAGS="$opt_flags ${c_flags:-}" -DCMAKE_CXX_FLAGS="$opt_flags" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >"$deps/build-$package.log" 2>&1 ||
     { tail -n 40 "$deps/build-$package.log"; return 1; }
   emmake make -C "$deps/build/$package" -j"$jobs" install >>"$deps/build-$package.log" 2>&1 ||
     { tail -n 40 "$deps/build-$package.log"; return 1; }
+  rm -f "$prefix/.built-$package" "$prefix/.built-$package"@*
   touch "$stamp"
   rm -rf "$deps/build/$package" "$deps/src/$package"  # the prefix holds all that is needed
 }
 
 mkdir -p "$prefix/include"
-build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
-build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# SDL without the subsystems a page does not use, and without its specialised blitters and YUV
+# formats (SDL_LEAN_AND_MEAN): the game draws through the renderer and blits only text.
+c_flags=-DSDL_LEAN_AND_MEAN=1 build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+  -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF \
+  -DSDL_POWER=OFF -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF
+# FreeType with the modules of scripts/web-deps/ftmodule.h only.
+replace="include/freetype/config/ftmodule.h=$root/scripts/web-deps/ftmodule.h" build_library freetype \
+  -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build_library libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 build_library libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
 build_library libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
@@ -91,8 +108,24 @@ if [ ! -d "$prefix/include/nlohmann" ]; then
 fi
 
 echo "web: building the game"
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DER_TESTS=OFF \
-  -DER_WERROR=ON -DER_WASM_PREFIX="$prefix" -DER_WEB_OUTPUT_DIR="$out" >"$out/configure.log" 2>&1 ||
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS="-flto" \
+  -DCMAKE_C_FLAGS="-flto" -DER_TESTS=OFF -DER_WERROR=ON -DER_WASM_PREFIX="$prefix" -DER_WEB_OUTPUT_DIR="$out" >"$out/configure.log" 2>&1 ||
   { tail -n 40 "$out/configure.log"; exit 1; }
 cmake --build "$out/cmake" --target escape-room-web -j"$jobs"
+
+# The home-screen icons, drawn by the game itself run headless: ER_NATIVE_GAME names a native
+# escape-room binary to use (./test.sh passes the one it built), or one is built here.
+native=${ER_NATIVE_GAME:-}
+if [ -z "$native" ]; then
+  echo "web: building the game natively for its icons"
+  { cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DER_TESTS=OFF &&
+    cmake --build "$out/native" --target escape-room -j"$jobs"; } >"$out/native.log" 2>&1 ||
+    { tail -n 40 "$out/native.log"; exit 1; }
+  native=$out/native/src/app/escape-room
+fi
+scripts/make-web-icons.sh "$native" "$out"
+
+# Last, over everything the folder holds now: the service worker that keeps it offline, and
+# the compressed copies of its files.
+node scripts/finish-web.mjs "$out"
 echo "web: built $out/index.html"

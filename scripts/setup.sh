@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-m
           fonts-dejavu-core clang libclang-rt-14-dev)
 [ "${ER_WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth)
 # The web build (scripts/build-web.sh) and its browser tests.
-[ "${ER_WITH_WEB:-0}" = 1 ] && packages+=(emscripten chromium dpkg-dev)
+[ "${ER_WITH_WEB:-0}" = 1 ] && packages+=(emscripten chromium dpkg-dev fonttools python3-pil)
 
 missing=()
 for p in "${packages[@]}"; do

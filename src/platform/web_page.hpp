@@ -1,7 +1,8 @@
 // The page's life as the application's events: the page hidden (visibilitychange to hidden, or
-// pagehide when it is left or reloaded) is a deactivation; shown again (visible, or pageshow
-// from the back-forward cache) an activation and then the stage's activation. Each change is
-// sent once, and at once from the event, because a hidden page runs no frames.
+// pagehide when it is left or reloaded) or covering the game (the prompt to turn the phone) is a
+// deactivation; in front again (visible and uncovered, or pageshow from the back-forward cache)
+// an activation and then the stage's activation. Each change is sent once, and at once from the
+// event, because a hidden page runs no frames.
 #pragma once
 
 #include "platform/application.hpp"
@@ -10,7 +11,7 @@ namespace platform {
 
 class WebPageLifecycle {
   public:
-    // Sends a deactivation at once if the page is hidden already.
+    // Sends a deactivation at once if the page is hidden or covered already.
     explicit WebPageLifecycle(Application& app);
     ~WebPageLifecycle();
     WebPageLifecycle(const WebPageLifecycle&) = delete;

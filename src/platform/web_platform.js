@@ -22,21 +22,30 @@ mergeInto(LibraryManager.library, {
     return navigator.onLine ? 1 : 0;
   },
 
-  // The page's life: hidden (visibilitychange or pagehide) and shown again.
-  er_page_listen__deps: ['$dynCall'],
+  // The page's life: in front while it is visible and the page does not cover the game
+  // (Module.erPage.covered, told by the window's event 'escape-room-cover'); hidden
+  // (visibilitychange, pagehide) or covered, it is in the background.
+  $erPageInFront: function () {
+    const covered = Module.erPage && Module.erPage.covered;
+    return document.visibilityState !== 'hidden' && !covered;
+  },
+  er_page_listen__deps: ['$dynCall', '$erPageInFront'],
   er_page_listen: function (hidden, shown, self) {
     const onHidden = () => dynCall('vi', hidden, [self]);
     const onShown = () => dynCall('vi', shown, [self]);
+    const changed = () => (erPageInFront() ? onShown() : onHidden());
     const listeners = {
-      visibilitychange: () => (document.visibilityState === 'hidden' ? onHidden() : onShown()),
+      visibilitychange: changed,
+      cover: changed,
       pagehide: onHidden,
       pageshow: (event) => {
-        if (event.persisted) onShown();
+        if (event.persisted) changed();
       },
     };
     Module.erPageListeners = Module.erPageListeners || new Map();
     Module.erPageListeners.set(self, listeners);
     document.addEventListener('visibilitychange', listeners.visibilitychange);
+    window.addEventListener('escape-room-cover', listeners.cover);
     window.addEventListener('pagehide', listeners.pagehide);
     window.addEventListener('pageshow', listeners.pageshow);
   },
@@ -44,12 +53,14 @@ mergeInto(LibraryManager.library, {
     const listeners = Module.erPageListeners && Module.erPageListeners.get(self);
     if (!listeners) return;
     document.removeEventListener('visibilitychange', listeners.visibilitychange);
+    window.removeEventListener('escape-room-cover', listeners.cover);
     window.removeEventListener('pagehide', listeners.pagehide);
     window.removeEventListener('pageshow', listeners.pageshow);
     Module.erPageListeners.delete(self);
   },
+  er_page_hidden__deps: ['$erPageInFront'],
   er_page_hidden: function () {
-    return document.visibilityState === 'hidden' ? 1 : 0;
+    return erPageInFront() ? 0 : 1;
   },
 
   // A folder kept in IndexedDB: loaded once at mount, written back after every change. The

@@ -1,10 +1,16 @@
 // What the browser tests share: the built page served on 127.0.0.1, Debian's Chromium driven by
 // Playwright, and the game read through window.escapeRoom.query.
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+
+import { siteFiles } from '../../scripts/site-files.mjs';
+
+export { siteFiles };
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const site = path.resolve(process.env.ER_WEB_SITE ?? path.join(here, '../../build-web'));
@@ -13,18 +19,50 @@ const browserBinary = process.env.ER_CHROMIUM ?? '/usr/lib/chromium/chromium';
 
 export const stage = { width: 800, height: 500 };
 
-// Starts the page's server; resolves to its address and a stop function (by process id).
-export async function serve() {
-  const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), site], {
+// Starts the page's server on `folder`; resolves to its address, the responses it has sent so
+// far ({ method, path, status, bytes, encoding }, in order) and a stop function (by process id).
+export async function serve(folder = site) {
+  const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), folder, '0', '--log'], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
-  const [first] = await once(server.stdout, 'data');
-  const port = Number(String(first).trim());
-  if (!port) throw new Error(`the page server did not start: ${first}`);
+  const lines = readline.createInterface({ input: server.stdout });
+  const responses = [];
+  const port = await new Promise((resolve, reject) => {
+    server.once('exit', () => reject(new Error('the page server did not start')));
+    lines.once('line', (first) => resolve(Number(first.trim())));
+  });
+  if (!port) throw new Error('the page server did not start');
+  lines.on('line', (line) => {
+    const [method, url, status, bytes, encoding] = line.split(' ');
+    responses.push({ method, path: url, status: Number(status), bytes: Number(bytes), encoding });
+  });
   return {
     url: `http://127.0.0.1:${port}/`,
+    responses,
     stop: () => process.kill(server.pid),
   };
+}
+
+// A copy of the built site in a new temporary folder, with its service worker and compressed
+// copies: a build the test may change.
+export function copyOfSite() {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'escape-room-site-'));
+  for (const name of [...siteFiles(site), 'sw.js']) {
+    for (const suffix of ['', '.br', '.gz']) {
+      const from = path.join(site, name + suffix);
+      if (!fs.existsSync(from)) continue;
+      fs.mkdirSync(path.dirname(path.join(copy, name)), { recursive: true });
+      fs.copyFileSync(from, path.join(copy, name + suffix));
+    }
+  }
+  return copy;
+}
+
+// Runs the build's last step on `folder` again, after a test changed its files.
+export function finishSite(folder) {
+  const result = spawnSync(process.execPath, [path.join(here, '../../scripts/finish-web.mjs'), folder],
+                           { encoding: 'utf8' });
+  if (result.status !== 0) throw new Error(`finish-web failed: ${result.stderr}`);
 }
 
 // Fails (never skips) when Chromium cannot start.
@@ -137,4 +175,14 @@ export async function storedRecordWhen(page, accept, timeout = 5000) {
     if (record && accept(record)) return record;
   } while (Date.now() < deadline);
   return null;
+}
+
+// Waits until the page's async function `check` resolves to a truthy value (checked every 50
+// ms, as waitForFunction does not wait for promises); fails with `what` after `timeout` ms.
+export async function untilResolved(page, check, arg, what, timeout = 20000) {
+  const deadline = Date.now() + timeout;
+  while (!(await page.evaluate(check, arg))) {
+    if (Date.now() > deadline) throw new Error(`${what} within ${timeout} ms`);
+    await page.waitForTimeout(50);
+  }
 }

@@ -1,12 +1,12 @@
-// The JavaScript side of the web entry point, linked with --js-library: the page's size and
-// the page's own notices (Module.erPage, defined in web/shell.html).
+// The JavaScript side of the web entry point, linked with --js-library: the size of the page's
+// stage (the page's safe area) and the page's own notices (Module.erPage, in web/shell.html).
 
 mergeInto(LibraryManager.library, {
   er_page_width: function () {
-    return window.innerWidth;
+    return Module.erPage.stageSize().width;
   },
   er_page_height: function () {
-    return window.innerHeight;
+    return Module.erPage.stageSize().height;
   },
   // Hands the application to the page's test surface.
   er_page_publish: function (app) {
