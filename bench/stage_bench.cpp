@@ -100,4 +100,23 @@ void BM_VirtualTimeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_VirtualTimeGame)->Unit(benchmark::kMillisecond);
 
+// Headless, from nothing to the first frame, as `--headless` starts a script: the content
+// loaded, the game made on the scripted platform and started, one frame run.
+void BM_HeadlessFirstFrame(benchmark::State& state) {
+    const auto store = std::filesystem::temp_directory_path() / "escape-room-bench-start";
+    std::filesystem::create_directories(store);
+    for (auto _ : state) {
+        rt::Runtime* clock = nullptr;
+        headless::ScriptedPlatform platform(
+            store, [&clock] { return clock ? clock->clock().nowMs() : 0.0; });
+        game::Game game(platform.services(), {ER_CONTENT_DIR, ER_ASSETS_DIR});
+        clock = &game.runtime();
+        game.start();
+        game.runtime().advanceFrames(1);
+        benchmark::DoNotOptimize(game.runtime().framesRun());
+    }
+    std::filesystem::remove_all(store);
+}
+BENCHMARK(BM_HeadlessFirstFrame)->Name("Headless/first_frame")->Unit(benchmark::kMillisecond);
+
 }  // namespace
