@@ -2,9 +2,10 @@
 // scene's miniature of the close-up and in the examine panel, and readable once revealed.
 //
 // A clue's ink is found in the revealed picture: the pixels of its region that stand out from the
-// region's typical (median) colour. A picture shows the clue when the ink pixels and the others
-// differ in mean colour by a clear contrast; it hides the clue when they differ by hardly more
-// than rounding, so that a cover that lets the signs show through fails.
+// region's typical (median) colour; the revealed clue is readable when its ink and the rest differ
+// in mean colour by a clear contrast. A picture before the step hides the clue when its colour
+// steps on the clue's edges are faint, or no sharper than its steps elsewhere: a cover that lets
+// the signs show through has its sharpest steps on their outlines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
