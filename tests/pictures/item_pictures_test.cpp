@@ -99,8 +99,28 @@ const char* const kSceneInstances[kItems + 1] = {"",
                                                  "cloth2",
                                                  "key5"};
 
-// The symbol of the first placement anywhere in the content with this instance name.
+// The symbol of the thing as it lies in a scene, a close-up or the examine panel: of the
+// placements with this instance name outside the bar's own content, the largest (a close-up's
+// rather than a miniature's).
 const rt::Symbol* placedSymbol(const rt::SymbolLibrary& library, const std::string& instance) {
+    const rt::Symbol* best = nullptr;
+    double bestScale = 0;
+    for (const auto& [name, symbol] : library) {
+        const std::string file = std::filesystem::path(symbol->file).filename().string();
+        if (file == "items.json" || file == "hud.json") continue;
+        for (const rt::Placement& p : symbol->children) {
+            if (p.name == instance && p.symbol && std::abs(p.scaleX) > bestScale) {
+                best = p.symbol;
+                bestScale = std::abs(p.scaleX);
+            }
+        }
+    }
+    return best;
+}
+
+// The bar's icon of an item: the symbol of its clip md<id> in the bar.
+const rt::Symbol* barIcon(const rt::SymbolLibrary& library, int id) {
+    const std::string instance = "md" + std::to_string(id);
     for (const auto& [name, symbol] : library) {
         for (const rt::Placement& p : symbol->children) {
             if (p.name == instance && p.symbol) return p.symbol;
@@ -144,7 +164,7 @@ class ContactSheet {
   public:
     ContactSheet() : library_(rt::loadContentFolder(ER_TOUR_CONTENT_DIR)) {
         for (int id = 1; id <= kItems; ++id) {
-            icons_.push_back(placedSymbol(library_, "md" + std::to_string(id)));
+            icons_.push_back(barIcon(library_, id));
             scenes_.push_back(placedSymbol(library_, kSceneInstances[id]));
         }
         auto sheet = std::make_unique<rt::Symbol>();
