@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Pictures the game headless: every screen, scene, close-up and the states a player meets
 # (tests/scenarios/art/every_screen.scn, into OUT/art/), and the README's picture of scene
-# "main" (tests/scenarios/readme_screenshot.scn, into OUT/scene-main.png).
+# "main" (tests/scenarios/readme_screenshot.scn, into OUT/scene-main.png); with the picture tests
+# built (build-test-plain/, or ER_PICTURE_TESTS), also the contact sheet of the 66 bar icons
+# beside the things as they lie in the scenes (OUT/item-contact-sheet.png).
 # Usage: scripts/make-pictures.sh [--docs] [OUT]
 #   OUT     the folder to write into (made if missing); default: a new temporary folder
 #   --docs  also copy the README's picture into docs/scene-main.png
@@ -19,5 +21,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 for script in art/every_screen readme_screenshot; do
   (cd "$out" && "$game" --headless --script "$repo/tests/scenarios/$script.scn" >/dev/null)
 done
+tests=${ER_PICTURE_TESTS:-$repo/build-test-plain/tests/pictures/picture_tests}
+if [ -x "$tests" ]; then
+  (cd "$out" && "$tests" --gtest_filter='ItemPictures.*' >/dev/null)
+fi
 [ "$docs" = 1 ] && cp "$out/scene-main.png" "$repo/docs/scene-main.png"
 echo "pictures in $out"
