@@ -53,7 +53,7 @@ fetch_source() {
 }
 
 # The libraries and the game are optimised for size with link-time optimisation across both:
-# measured, -Os with LTO gives the smallest wasm at the same frame time as -O3.
+# the smallest wasm of those measured (README, "Loading fast").
 opt_flags="-Os -flto"
 
 # Builds the CMake project of source package $1 for wasm into the prefix, once for each set of

@@ -9,6 +9,8 @@ import {
   openGame,
   playIntoFirstScene,
   query,
+  reloadAndContinue,
+  sendToBackground,
   serve,
   storedRecord,
   storedRecordWhen,
@@ -156,21 +158,12 @@ describe('the save', () => {
       await until(page, 'root.label', 'f1');
       assert.equal(await storedRecord(page), null, 'nothing is saved before the background');
 
-      await page.evaluate(() => {
-        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-        document.dispatchEvent(new Event('visibilitychange'));
-      });
+      await sendToBackground(page);
       assert.equal(await query(page, 'store.lastFrame'), 5);
       const record = await storedRecordWhen(page, (r) => r.lastFrame === 5);
       assert.ok(record, 'the save is in IndexedDB');
 
-      await page.reload();
-      await waitUntilStarted(page);
-      await until(page, 'root.label', 'playpage');
-      assert.equal(await query(page, 'loadbtn.frame'), 2, 'Continue is offered');
-      await click(page, 'loadbtn');
-      await until(page, 'root.label', 'f1');
+      await reloadAndContinue(page, 'f1');
       assert.deepEqual(page.errors, []);
     }));
 

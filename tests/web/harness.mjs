@@ -141,6 +141,26 @@ export async function playIntoFirstScene(page, tap) {
   await until(page, 'root.label', 'main');
 }
 
+// The page sent to the background as a browser does it: hidden, then its visibilitychange.
+export function sendToBackground(page) {
+  return page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
+// Reloads the page and continues the saved game from the menu, by a mouse click on Continue,
+// into the scene `label`.
+export async function reloadAndContinue(page, label) {
+  await page.reload();
+  await waitUntilStarted(page);
+  await until(page, 'root.label', 'playpage');
+  if ((await query(page, 'loadbtn.frame')) !== 2) throw new Error('Continue is not offered');
+  await click(page, 'loadbtn');
+  await until(page, 'root.label', label);
+}
+
 // The record of the store "Zanthrop" as it is in IndexedDB now, or null.
 export function storedRecord(page) {
   return page.evaluate(async () => {

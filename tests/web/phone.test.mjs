@@ -15,6 +15,8 @@ import {
   pagePoint,
   playIntoFirstScene,
   query,
+  reloadAndContinue,
+  sendToBackground,
   serve,
   siteFiles,
   storedRecordWhen,
@@ -49,14 +51,6 @@ async function withSite(folder, options, run) {
 const phone = { hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 const landscape = { width: 844, height: 390 };
 const portrait = { width: 390, height: 844 };
-
-function sendToBackground(page) {
-  return page.evaluate(() => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-}
 
 // Resolves once the service worker controls the page and its cache holds the build whose
 // version `sw.js` of `folder` names; gives the names of the caches and the files in them.
@@ -114,12 +108,7 @@ describe('installable and offline', () => {
 
         // Offline: the page comes from the offline copy, the saved game continues.
         await context.setOffline(true);
-        await page.reload();
-        await waitUntilStarted(page);
-        await until(page, 'root.label', 'playpage');
-        assert.equal(await query(page, 'loadbtn.frame'), 2, 'Continue is offered');
-        await click(page, 'loadbtn');
-        await until(page, 'root.label', 'f1');
+        await reloadAndContinue(page, 'f1');
         await context.setOffline(false);
 
         // The same build again costs no download: only the service worker is checked.

@@ -117,7 +117,8 @@ bool WebApp::tick() {
 }
 
 // The stage as large as the page's safe area allows with its aspect kept; the page centres it
-// and fills the rest. The canvas has the device's pixels, so it stays sharp on high-density screens.
+// and fills the rest. The canvas has the device's pixels, so it stays sharp on high-density
+// screens.
 void WebApp::fitToPage() {
     const PageFit page{er_page_width(), er_page_height(), emscripten_get_device_pixel_ratio()};
     if (page.width == fitted_.width && page.height == fitted_.height &&
