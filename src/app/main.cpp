@@ -1,4 +1,5 @@
 // escape-room: the game in a window, or headless under a scenario script.
+#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,6 +39,16 @@ int badOption(const std::string& why) {
     return 2;
 }
 
+// A whole number of digits only that fits an int; nothing for any other text.
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return {};
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end) return {};
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +56,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool trace = false;
     std::optional<std::string> script, store, log, content, assets, quitAfter, settings, standIns;
+    std::optional<int> quitAfterMs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         auto value = [&](std::optional<std::string>& out) {
@@ -79,10 +91,8 @@ int main(int argc, char** argv) {
                 return badOption("--services needs desktop, simulated or none");
             }
         } else if (arg == "--quit-after") {
-            if (!value(quitAfter) ||
-                quitAfter->find_first_not_of("0123456789") != std::string::npos ||
-                quitAfter->empty()) {
-                return badOption("--quit-after needs a number of milliseconds");
+            if (!value(quitAfter) || !(quitAfterMs = wholeNumber(*quitAfter))) {
+                return badOption("--quit-after needs a number of milliseconds up to 2147483647");
             }
         } else {
             return badOption("unknown option " + std::string(arg));
@@ -113,6 +123,6 @@ int main(int argc, char** argv) {
     if (standIns) options.standIns = *app::standInsNamed(*standIns);
     if (store) options.storeFolder = *store;
     if (log) options.logFile = *log;
-    if (quitAfter) options.quitAfterMs = std::stoi(*quitAfter);
+    options.quitAfterMs = quitAfterMs;
     return app::runWindow(options);
 }
