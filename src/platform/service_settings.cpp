@@ -201,6 +201,10 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
     if (got.status == FileRead::Status::Failed) {
         throw SettingsError(fileName + ": cannot be read: " + got.error);
     }
+    return parseServiceSettings(got.text, fileName);
+}
+
+ServiceSettings parseServiceSettings(std::string_view text, const std::string& fileName) {
     // The keys that lead to the value being parsed, to name the one whose number is too large.
     std::vector<std::string> keys;
     const auto trackKeys = [&keys](int depth, Json::parse_event_t event, Json& parsed) {
@@ -212,7 +216,7 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
     };
     Json json;
     try {
-        json = Json::parse(got.text, trackKeys);
+        json = Json::parse(text, trackKeys);
     } catch (const Json::out_of_range&) {
         std::string name;
         for (const std::string& key : keys) {

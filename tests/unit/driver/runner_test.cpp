@@ -6,6 +6,7 @@
 #include "app/headless/headless.hpp"
 #include "fixture_host.hpp"
 #include "platform/temp_folder.hpp"
+#include "runtime/content_loader.hpp"
 
 namespace driver_test {
 namespace {
@@ -79,6 +80,24 @@ TEST_F(Runner, AnApplicationThatCannotStartFailsAtTheFirstCommand) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err.str(), at(3) + "the application failed to start: content.json: no root\n");
     EXPECT_EQ(out.str(), "0 passed, 1 failed\n");
+}
+
+TEST_F(Runner, FaultyContentExitsWithTwoNamingTheFileAndTheSymbol) {
+    const std::filesystem::path file = folder_.path() / "test.scn";
+    std::ofstream(file) << "set arch ARM\nwait 10\n";
+    headless::HeadlessOptions options;
+    options.script = file;
+    std::ostringstream out, err;
+    const int status = headless::runHeadless(
+        options,
+        [](platform::PlatformServices&) -> std::unique_ptr<headless::ScenarioHost> {
+            throw rt::ContentError("deep.json", "S63", "children[0].symbol", "too deep");
+        },
+        out, err);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), at(2) +
+                             "the content cannot be loaded: deep.json: symbol S63: "
+                             "children[0].symbol: too deep\n");
 }
 
 TEST_F(Runner, AFailedCheckExitsWithOneSayingWhatWasFound) {
