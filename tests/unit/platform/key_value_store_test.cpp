@@ -29,7 +29,9 @@ struct FaultPlan {
 
 class FaultyFileOps final : public FileOps {
   public:
-    explicit FaultyFileOps(const FaultPlan& plan) : plan_(plan) {}
+    // `written` gets the name of every file written, in order.
+    FaultyFileOps(const FaultPlan& plan, std::vector<std::string>& written)
+        : plan_(plan), written_(written) {}
 
     FileRead readFile(const std::filesystem::path& file) override { return real_->readFile(file); }
     std::error_code createFolder(const std::filesystem::path& folder) override {
@@ -38,6 +40,7 @@ class FaultyFileOps final : public FileOps {
     }
     std::error_code writeFileSynced(const std::filesystem::path& file,
                                     std::string_view data) override {
+        written_.push_back(file.filename().string());
         // Like a full disk: part of the data reaches the file, then the write fails.
         if (fails(Step::WriteTemp)) {
             (void)real_->writeFileSynced(file, data.substr(0, data.size() / 2));
@@ -65,13 +68,15 @@ class FaultyFileOps final : public FileOps {
   private:
     bool fails(Step step) const { return plan_.failAt == step; }
     const FaultPlan& plan_;
+    std::vector<std::string>& written_;
     std::unique_ptr<FileOps> real_ = makeSystemFileOps();
 };
 
 class KeyValueStoreTest : public ::testing::Test {
   protected:
     std::unique_ptr<KeyValueStore> openStore(const std::string& name = "Zanthrop") {
-        return KeyValueStore::open(folder.path(), name, log, std::make_unique<FaultyFileOps>(plan));
+        return KeyValueStore::open(folder.path(), name, log,
+                                   std::make_unique<FaultyFileOps>(plan, written));
     }
     std::filesystem::path storeFile() const { return folder / "Zanthrop.json"; }
     // A temporary file as a writer cut short would leave it.
@@ -89,6 +94,7 @@ class KeyValueStoreTest : public ::testing::Test {
     ScratchFolder folder;
     DebugLog log{false};
     FaultPlan plan;
+    std::vector<std::string> written;
 };
 
 std::vector<std::string> keysOf(const Json& object) {
@@ -341,47 +347,15 @@ TEST_F(KeyValueStoreTest, OpeningRemovesTheTemporaryFilesLeftByCutShortWrites) {
 // Two writers on one folder (two games, or a game and a tool) never share a temporary file, so
 // neither can rename the other's half-written one over the record.
 TEST_F(KeyValueStoreTest, EachWriterHasATemporaryFileOfItsOwn) {
-    // Holds each writer's temporary file name as its write makes it.
-    struct NameSpy final : FileOps {
-        explicit NameSpy(std::vector<std::string>& names) : names_(names) {}
-        FileRead readFile(const std::filesystem::path& file) override {
-            return real_->readFile(file);
-        }
-        std::error_code createFolder(const std::filesystem::path& f) override {
-            return real_->createFolder(f);
-        }
-        std::error_code writeFileSynced(const std::filesystem::path& file,
-                                        std::string_view data) override {
-            names_.push_back(file.filename().string());
-            return real_->writeFileSynced(file, data);
-        }
-        std::error_code replace(const std::filesystem::path& from,
-                                const std::filesystem::path& to) override {
-            return real_->replace(from, to);
-        }
-        std::error_code syncFolder(const std::filesystem::path& f) override {
-            return real_->syncFolder(f);
-        }
-        std::error_code remove(const std::filesystem::path& file) override {
-            return real_->remove(file);
-        }
-        std::vector<std::string> entryNames(const std::filesystem::path& f) override {
-            return real_->entryNames(f);
-        }
-        std::vector<std::string>& names_;
-        std::unique_ptr<FileOps> real_ = makeSystemFileOps();
-    };
-    std::vector<std::string> names;
-    auto first =
-        KeyValueStore::open(folder.path(), "Zanthrop", log, std::make_unique<NameSpy>(names));
-    auto second =
-        KeyValueStore::open(folder.path(), "Zanthrop", log, std::make_unique<NameSpy>(names));
+    auto first = openStore();
+    auto second = openStore();
     for (int round = 0; round < 2; ++round) {
         first->set("by", "first");
         second->set("by", "second");
         ASSERT_TRUE(first->write());
         ASSERT_TRUE(second->write());
     }
+    const std::vector<std::string>& names = written;
     ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[0], names[2]) << "one writer keeps its name";
     EXPECT_NE(names[0], names[1]);
