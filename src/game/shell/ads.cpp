@@ -6,10 +6,11 @@
 namespace game {
 
 Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
-         FieldRegistry& fields)
+         FieldRegistry& fields, MyVar& state)
     : rt::Clip(runtime, symbol),
       services_(services),
       fields_(fields),
+      state_(state),
       store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log,
                                            services.storeFiles())),
       serviceState_(std::make_unique<ServiceState>(runtime)) {
