@@ -33,7 +33,7 @@ class StoreLock {
     std::filesystem::path file_;
     Status status_ = Status::Unsupported;
     std::string error_;
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;  // the locked file, where the system has such locks
 };
 
 }  // namespace platform

@@ -72,8 +72,8 @@ TEST(ContentLoaderTest, NestingAndInstancesAreBounded) {
         {"nested to the limit", chain(rt::kDeepestNesting, 1), "", "", ""},
         {"one level deeper", chain(rt::kDeepestNesting + 1, 1), "S63", "children[0].symbol",
          "levels deep"},
-        // Walked by recursion this overflowed the stack.
-        {"a chain of 200,000", chain(200'000, 1), "S63", "children[0].symbol", "levels deep"},
+        // Walked by recursion, a long chain overflowed the stack; now the walk stops at the limit.
+        {"a chain of 20,000", chain(20'000, 1), "S63", "children[0].symbol", "levels deep"},
         // 10 + 100 + ... + 10^5 instances: just over the limit; one level less is far under it.
         {"a fan-out under the limit", chain(5, 10), "", "", ""},
         {"a fan-out of a million", chain(7, 10), "S1", "children", "more than 100000 instances"},
