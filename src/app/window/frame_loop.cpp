@@ -59,9 +59,19 @@ bool StageInput::handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage
                 release(stage, fingerPoint(e.tfinger));
             }
             return true;
+        case SDL_MOUSEWHEEL:
+            if (!fingerDown_) wheel(e.wheel, window, stage);
+            return true;
         default:
             return false;
     }
+}
+
+void StageInput::wheel(const SDL_MouseWheelEvent& e, SDL_Window* window, rt::Stage& stage) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    if (steps != 0) stage.wheel(toStage(window, x, y), steps);
 }
 
 void StageInput::press(rt::Stage& stage, rt::Point p) {

@@ -33,7 +33,7 @@ struct WindowDeleter {
 };
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
-// Mouse and finger events to the stage. Touches arrive as finger events; the mouse events SDL
+// Mouse, wheel and finger events to the stage. Touches arrive as finger events; the mouse events SDL
 // makes from them are skipped so that one touch is not counted twice. While one finger is down,
 // the others and the mouse are ignored.
 class StageInput {
@@ -45,12 +45,14 @@ class StageInput {
     StageInput() = default;
     explicit StageInput(PressTaker taker) : taker_(std::move(taker)) {}
 
-    // False when `e` is not a mouse or finger event (and so was not handled).
+    // False when `e` is not a mouse, wheel or finger event (and so was not handled).
     bool handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage);
 
   private:
     void press(rt::Stage& stage, rt::Point p);
     void release(rt::Stage& stage, rt::Point p);
+    // A turn of the mouse wheel goes to the stage at the pointer, in notches away from the user.
+    void wheel(const SDL_MouseWheelEvent& e, SDL_Window* window, rt::Stage& stage);
 
     PressTaker taker_;
     bool taken_ = false;
