@@ -33,8 +33,8 @@ struct WindowDeleter {
 };
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
-// Mouse, wheel and finger events to the stage. Touches arrive as finger events; the mouse events SDL
-// makes from them are skipped so that one touch is not counted twice. While one finger is down,
+// Mouse, wheel and finger events to the stage. Touches arrive as finger events; the mouse events
+// SDL makes from them are skipped so that one touch is not counted twice. While one finger is down,
 // the others and the mouse are ignored.
 class StageInput {
   public:

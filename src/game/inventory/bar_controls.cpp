@@ -50,23 +50,21 @@ void BarControls::arm(Ads& root) {
 
 void BarControls::pressArrow(Ads& root, const rt::DisplayPtr& arrow, int direction) {
     root.barView().scrollBy(direction * InventoryBarView::kPageRows, root.itemCount());
-    const int press = ++arrowPresses_;
-    arrow->delay(kHoldMs, [this, &root, arrow = rt::Handle<rt::DisplayObject>(arrow), direction,
-                           press] {
-        if (auto held = arrow.lock()) repeatArrow(root, held, direction, press);
-    });
+    holdArrow(root, arrow, direction, ++arrowPresses_, kHoldMs);
 }
 
-// The arrow scrolls on while the finger that pressed it stays down on it.
-void BarControls::repeatArrow(Ads& root, const rt::DisplayPtr& arrow, int direction, int press) {
-    rt::Stage& stage = root.runtime().stage();
-    if (press != arrowPresses_ || !stage.touchDown()) return;
-    if (!within(stage.hitTest(stage.pointer()).get(), *arrow)) return;
-    root.barView().scrollBy(direction * InventoryBarView::kPageRows, root.itemCount());
-    arrow->delay(kRepeatMs, [this, &root, handle = rt::Handle<rt::DisplayObject>(arrow),
-                             direction, press] {
-        if (auto held = handle.lock()) repeatArrow(root, held, direction, press);
-    });
+// After `ms`, the arrow scrolls on while the finger that pressed it stays down on it.
+void BarControls::holdArrow(Ads& root, const rt::DisplayPtr& arrow, int direction, int press,
+                            double ms) {
+    arrow->delay(
+        ms, [this, &root, handle = rt::Handle<rt::DisplayObject>(arrow), direction, press] {
+            auto held = handle.lock();
+            rt::Stage& stage = root.runtime().stage();
+            if (!held || press != arrowPresses_ || !stage.touchDown()) return;
+            if (!within(stage.hitTest(stage.pointer()).get(), *held)) return;
+            root.barView().scrollBy(direction * InventoryBarView::kPageRows, root.itemCount());
+            holdArrow(root, held, direction, press, kRepeatMs);
+        });
 }
 
 void BarControls::beginSwipe(Ads& root, const rt::TouchEvent& event) {
@@ -78,9 +76,8 @@ void BarControls::beginSwipe(Ads& root, const rt::TouchEvent& event) {
     stoppedGlide_ = view.stopGlide();
     swipe_.begin(event.stagePoint, root.runtime().clock().nowMs(), view.offset(),
                  InventoryBarView::maxOffset(root.itemCount()));
-    stage.addMoveListener(std::string(kSwipeKey), [this, &root](rt::Point at) {
-        moveSwipe(root, at);
-    });
+    stage.addMoveListener(std::string(kSwipeKey),
+                          [this, &root](rt::Point at) { moveSwipe(root, at); });
     stage.addReleaseListener(std::string(kSwipeKey),
                              [this, &root](rt::Point at) { endSwipe(root, at); });
 }
@@ -107,8 +104,7 @@ void BarControls::moveSwipe(Ads& root, rt::Point at) {
 
 void BarControls::endSwipe(Ads& root, rt::Point at) {
     if (swipe_.mode() == BarSwipe::Mode::Scrolling) {
-        root.barView().settle(swipe_.release(at, root.runtime().clock().nowMs()),
-                              root.itemCount());
+        root.barView().settle(swipe_.release(at, root.runtime().clock().nowMs()), root.itemCount());
         stoppedGlide_ = false;
     }
     stopFollowing(root);

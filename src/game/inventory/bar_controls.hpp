@@ -17,7 +17,7 @@ class BarControls {
 
   private:
     void pressArrow(Ads& root, const rt::DisplayPtr& arrow, int direction);
-    void repeatArrow(Ads& root, const rt::DisplayPtr& arrow, int direction, int press);
+    void holdArrow(Ads& root, const rt::DisplayPtr& arrow, int direction, int press, double ms);
     void beginSwipe(Ads& root, const rt::TouchEvent& event);
     void moveSwipe(Ads& root, rt::Point at);
     void endSwipe(Ads& root, rt::Point at);
