@@ -1,6 +1,8 @@
 #include "game/inventory/bar_controls.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "game/shell/ads.hpp"
@@ -15,8 +17,16 @@ constexpr std::string_view kWheelKey = "barwheel";
 constexpr double kHoldMs = 500;
 constexpr double kRepeatMs = 250;
 
+// The bar's arrows and the way each scrolls (towards the first row or the last).
+struct Arrow {
+    std::string_view name;
+    int direction;
+};
+constexpr Arrow kArrows[] = {{"bar_up", -1}, {"bar_down", 1}};
+
 bool isArrow(const rt::DisplayObject& object) {
-    return object.name() == "bar_up" || object.name() == "bar_down";
+    return std::any_of(std::begin(kArrows), std::end(kArrows),
+                       [&](const Arrow& a) { return object.name() == a.name; });
 }
 
 // Whether `object` is `ancestor` or lies inside it.
@@ -32,12 +42,12 @@ bool within(const rt::DisplayObject* object, const rt::DisplayObject& ancestor) 
 void BarControls::arm(Ads& root) {
     auto bar = root.childByName("pannals");
     if (!bar) return;
-    for (const auto& [name, direction] : {std::pair{"bar_up", -1}, std::pair{"bar_down", 1}}) {
-        auto arrow = bar->childByName(name);
+    for (const Arrow& a : kArrows) {
+        auto arrow = bar->childByName(a.name);
         if (!arrow) continue;
         arrow->setButtonLook(true);
         arrow->addTouchListener(rt::TouchKind::Press, "scroll",
-                                [this, &root, direction](const rt::TouchEvent& e) {
+                                [this, &root, direction = a.direction](const rt::TouchEvent& e) {
                                     pressArrow(root, e.currentTarget, direction);
                                 });
     }
