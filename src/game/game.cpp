@@ -26,9 +26,7 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths)
 
 Game::Game(platform::PlatformServices& services, const GamePaths& paths, rt::SymbolLibrary library)
     : services_(services) {
-    // A new process starts with the game state store at its initial values.
-    MyVar::reset_fun();
-    registerMyVarFields(fields_);
+    registerMyVarFields(fields_, state_);
     for (const auto& [name, file] : kSounds) {
         services_.sound->registerSound(std::string(name), paths.assets / "sounds" / file);
     }
@@ -37,10 +35,10 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths, rt::Sym
     classes.add(
         "Ads",
         [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
-            return std::make_shared<Ads>(runtime, symbol, services_, fields_);
+            return std::make_shared<Ads>(runtime, symbol, services_, fields_, state_);
         },
         rt::FirstFrame::Waits);
-    registerClipClasses(classes, library);
+    registerClipClasses(classes, library, state_);
     runtime_ = std::make_unique<rt::Runtime>(
         std::move(library), std::move(classes),
         [this](std::string_view line) { services_.log->write(line); });
