@@ -14,6 +14,7 @@
 #include "game/services/service_state.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
+#include "platform/application.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
 #include "runtime/clip.hpp"
@@ -46,7 +47,7 @@ class Ads : public rt::Clip {
     void handleActivate();
     void handleDeactivate();
     void onResume();
-    void handleKeys(int keyCode);
+    void handleKeys(platform::Key key);
     void onQuitRequest();
 
     // --- clock, sound and pause (shell/clock_sound_pause.cpp)
