@@ -69,10 +69,8 @@ bool StageInput::handle(const SDL_Event& e, const Letterbox& box, rt::Stage& sta
 }
 
 void StageInput::wheel(const SDL_MouseWheelEvent& e, const Letterbox& box, rt::Stage& stage) {
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
     const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
-    if (steps != 0) stage.wheel(box.fromWindow(x, y), steps);
+    if (steps != 0) stage.wheel(box.fromWindow(e.mouseX, e.mouseY), steps);
 }
 
 bool StageInput::press(rt::Stage& stage, rt::Point p) {
