@@ -1,8 +1,8 @@
 // The inventory bar: item clips in their slots, their resting look, their arming, the part
 // counters of the counted items, and the disarming at the end of the game.
+#include "game/inventory/counted_items.hpp"
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -21,17 +21,6 @@ void armArrow(Ads& root, std::string_view name, int rows) {
     arrow->addTouchListener(rt::TouchKind::Tap, "scroll", [&root, rows](const rt::TouchEvent&) {
         root.barView().scrollBy(rows, static_cast<int>(root.array.size()));
     });
-}
-
-// Shows the part counter on a counted item's icon; the counter ends a short zoom, so it also
-// unlocks input.
-void showCounter(Ads& root, int id, int count) {
-    root.EnabledFunc();
-    auto text = root.findPath("pannals.content." + itemName(id) + ".bb.txt.stext");
-    if (auto field = std::dynamic_pointer_cast<rt::TextField>(text)) {
-        field->setVisible(true);
-        field->setText(std::to_string(count));
-    }
 }
 
 }  // namespace
@@ -84,13 +73,13 @@ void Ads::inventrys() {
 }
 
 void Ads::PtextFun() {
-    showCounter(*this, 17, state_.PieceCount);
+    showPartCount(*this, *countedItem(17));
 }
 void Ads::StextFun() {
-    showCounter(*this, 46, state_.StickCount);
+    showPartCount(*this, *countedItem(46));
 }
 void Ads::LtextFun() {
-    showCounter(*this, 60, state_.LadderRopeCount);
+    showPartCount(*this, *countedItem(60));
 }
 
 void Ads::ResumeTextFun() {

@@ -24,7 +24,7 @@ void Ads::hitfunscheck() {
 }
 
 void Ads::failDrop() {
-    if (const CountedItem* counted = countedItem(ans)) (this->*counted->countBack)();
+    if (const CountedItem* counted = countedItem(ans)) giveBackPart(*this, *counted);
     allhidefun();
     abcdefgh = true;
     delay(kDropGuardMs, [this] { boolabcdstru(); });
