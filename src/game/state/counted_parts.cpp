@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "game/item_ids.hpp"
+
 namespace game {
 
 const std::array<CountedItem, 3>& countedItems() {
     static constexpr std::array<CountedItem, 3> items = {{
-        {.id = 17,
+        {.id = item::piece,
          .count = &MyVar::PieceCount,
          .hitCount = &MyVar::PieceHitCount,
          .takeArr = &MyVar::PieceTakeArr,
@@ -18,7 +20,7 @@ const std::array<CountedItem, 3>& countedItems() {
          .countOut = "PieceCountFun1",
          .countBack = "PieceCountFun2",
          .zoomIn = "PieceStartFun1"},
-        {.id = 46,
+        {.id = item::stick,
          .count = &MyVar::StickCount,
          .hitCount = &MyVar::StickHitCount,
          .takeArr = &MyVar::StickTakeArr,
@@ -30,7 +32,7 @@ const std::array<CountedItem, 3>& countedItems() {
          .countOut = "StickCountFun1",
          .countBack = "StickCountFun2",
          .zoomIn = "StickStartFun1"},
-        {.id = 60,
+        {.id = item::ladderrope,
          .count = &MyVar::LadderRopeCount,
          .hitCount = &MyVar::LadderRopeHitCount,
          .takeArr = &MyVar::LadderRopeTakeArr,
