@@ -14,6 +14,7 @@
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
 #include "game/state/root_fields.hpp"
+#include "platform/application.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
 #include "runtime/clip.hpp"
@@ -47,7 +48,7 @@ class Ads : public rt::Clip, public RootFields {
     void handleActivate();
     void handleDeactivate();
     void onResume();
-    void handleKeys(int keyCode);
+    void handleKeys(platform::Key key);
     void onQuitRequest();
 
     // --- clock, sound and pause (shell/clock_sound_pause.cpp)
