@@ -6,8 +6,13 @@ namespace game {
 
 void Ads::saveFun() {
     if (!once) return;
-    // A failed write leaves the earlier record on the device; the store reports it.
-    SaveRecord::save(*store_, state_, *this);
+    // A failed write leaves the earlier record on the device; the store logs why, and the
+    // player is told when the game is next in front.
+    if (SaveRecord::save(*store_, state_, *this)) {
+        saveNotice_.saved();
+    } else {
+        saveNotice_.saveFailed(store_->writeError());
+    }
 }
 
 bool Ads::loadFun() {
