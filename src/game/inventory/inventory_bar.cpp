@@ -1,6 +1,7 @@
 // The inventory bar: item clips in their slots, their resting look, their arming, the part
 // counters of the counted items, and the disarming at the end of the game.
 #include "game/inventory/counted_items.hpp"
+#include "game/item_ids.hpp"
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
 #include "runtime/runtime.hpp"
@@ -10,17 +11,6 @@ namespace {
 
 std::string itemName(int id) {
     return "md" + std::to_string(id);
-}
-
-// Each arrow of the bar scrolls it one row; they make no sound, as scrolling changes nothing
-// of the game.
-void armArrow(Ads& root, std::string_view name, int rows) {
-    auto arrow = root.findPath("pannals." + std::string(name));
-    if (!arrow) return;
-    arrow->setButtonLook(true);
-    arrow->addTouchListener(rt::TouchKind::Tap, "scroll", [&root, rows](const rt::TouchEvent&) {
-        root.barView().scrollBy(rows, static_cast<int>(root.array.size()));
-    });
 }
 
 }  // namespace
@@ -67,19 +57,18 @@ void Ads::inventrys() {
                                 [this](const rt::TouchEvent&) { btncloserfuns(); });
     }
     barView_.attach(childByName("pannals"));
-    barView_.refresh(static_cast<int>(array.size()));
-    armArrow(*this, "bar_up", -1);
-    armArrow(*this, "bar_down", 1);
+    barView_.refresh(itemCount());
+    barControls_.arm(*this);
 }
 
 void Ads::PtextFun() {
-    showPartCount(*this, *countedItem(17));
+    showPartCount(*this, *countedItem(item::piece));
 }
 void Ads::StextFun() {
-    showPartCount(*this, *countedItem(46));
+    showPartCount(*this, *countedItem(item::stick));
 }
 void Ads::LtextFun() {
-    showPartCount(*this, *countedItem(60));
+    showPartCount(*this, *countedItem(item::ladderrope));
 }
 
 void Ads::ResumeTextFun() {
