@@ -32,7 +32,7 @@ void Ads::failDrop() {
 }
 
 void Ads::putBackLiftedItem() {
-    if (const CountedItem* counted = countedItem(ans)) (this->*counted->countBack)();
+    if (const CountedItem* counted = countedItem(ans)) giveBackPart(*this, *counted);
     endStageDrag();
     if (auto proxy = childByName("called")) proxy->setX(kProxyAwayX);
     if (auto pressed = std::dynamic_pointer_cast<rt::Clip>(anothermov.lock())) {
