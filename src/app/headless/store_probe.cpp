@@ -1,8 +1,8 @@
 #include "app/headless/store_probe.hpp"
 
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <system_error>
 
 #include "app/headless/action_error.hpp"
@@ -67,7 +67,9 @@ constexpr int kDeepestBase = 4;
 // store refuses unparsed is not parsed here either.
 std::optional<nlohmann::ordered_json> withBase(const std::filesystem::path& record, int depth) {
     std::ifstream in(record, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = std::move(buffer).str();
     if (platform::KeyValueStore::unparsableFault(text)) return std::nullopt;
     auto fixture = nlohmann::ordered_json::parse(text, nullptr, false);
     if (fixture.is_discarded() || !fixture.is_object() || !fixture.contains(kBaseKey)) {
