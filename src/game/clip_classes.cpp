@@ -1,5 +1,6 @@
 #include "game/clip_classes.hpp"
 
+#include "game/content_check.hpp"
 #include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
 #include "game/services/service_clips.hpp"
@@ -9,11 +10,12 @@
 namespace game {
 
 void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+    resolveUseTables();
+    checkContent(library);
     registerShellClips(classes);
     registerServiceClips(classes);
-    resolveUseTables();
-    registerSceneClips(classes, library);
-    registerLockAndPuzzleClips(classes, library);
+    registerSceneClips(classes);
+    registerLockAndPuzzleClips(classes);
 }
 
 }  // namespace game

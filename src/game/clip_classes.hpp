@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Registers them all; throws when a class's flags or content needs do not fit (see
-// registerSceneClips).
+// Checks the content against the code (checkContent: rt::ContentError) and registers them all;
+// throws std::invalid_argument when a flag of a table names no field of the game state.
 void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "app/headless/expr_eval.hpp"
 #include "app/headless/set_context.hpp"
 #include "app/headless/touch_actions.hpp"
+#include "runtime/content_loader.hpp"
 
 namespace headless {
 namespace {
@@ -63,6 +64,11 @@ int ScenarioRunner::run(const Script& script) {
         }
         // A script of only `set` lines still starts the application once.
         if (!started_) start();
+    } catch (const rt::ContentError& e) {
+        // Content the code cannot run is refused as a bad input is: status 2.
+        out_.flush();
+        err_ << script.file << ':' << line << ": content fault: " << e.what() << std::endl;
+        return 2;
     } catch (const std::exception& e) {
         out_.flush();
         err_ << script.file << ':' << line << ": " << e.what() << std::endl;
@@ -96,6 +102,7 @@ void ScenarioRunner::start() {
     } catch (const std::exception& e) {
         host_.reset();
         platform_.newProcess();  // nothing half-built may keep a handler
+        if (dynamic_cast<const rt::ContentError*>(&e)) throw;
         throw ActionError(std::string("the application failed to start: ") + e.what());
     }
     if (!host_) throw ActionError("the application failed to start");

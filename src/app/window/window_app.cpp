@@ -215,7 +215,7 @@ int runWindow(const WindowOptions& options) {
             services, game::GamePaths{options.paths.content, options.paths.assets}, content.get());
     } catch (const rt::ContentError& e) {
         std::cerr << "escape-room: content fault: " << e.what() << "\n";
-        return 1;
+        return 2;
     }
 
     WindowPtr window(SDL_CreateWindow("Escape Room", SDL_WINDOWPOS_CENTERED_DISPLAY(0),

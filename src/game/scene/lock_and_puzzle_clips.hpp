@@ -12,8 +12,7 @@ namespace game {
 // What each of these classes expects of its symbol in the content.
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds();
 
-// Registers each class under its class name. Throws rt::ContentError listing every frame,
-// label or child that `library` lacks.
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library);
+// Registers each class under its class name.
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes);
 
 }  // namespace game
