@@ -9,13 +9,14 @@
 
 namespace game {
 
-void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
+                         MyVar& state) {
     resolveUseTables();
     checkContent(library);
     registerShellClips(classes);
-    registerServiceClips(classes);
-    registerSceneClips(classes);
-    registerLockAndPuzzleClips(classes);
+    registerServiceClips(classes, state);
+    registerSceneClips(classes, state);
+    registerLockAndPuzzleClips(classes, state);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/class_registry.hpp"
 #include "runtime/symbol.hpp"
 
@@ -12,7 +13,7 @@ namespace game {
 // What each of these classes expects of its symbol in the content.
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds();
 
-// Registers each class under its class name.
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes);
+// Registers each class under its class name. The clips read and write `state`.
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, MyVar& state);
 
 }  // namespace game

@@ -38,12 +38,12 @@ std::vector<kit::ClipNeeds> sceneClipNeeds() {
     return needs;
 }
 
-void registerSceneClips(rt::ClassRegistry& classes) {
+void registerSceneClips(rt::ClassRegistry& classes, MyVar& state) {
     for (const kit::ClipRow& row : sceneClipRows()) {
         classes.add(
             std::string(row.className),
-            [&row](rt::Runtime& runtime, const rt::Symbol& symbol) {
-                return std::make_shared<kit::KitClip>(runtime, symbol, row);
+            [&row, &state](rt::Runtime& runtime, const rt::Symbol& symbol) {
+                return std::make_shared<kit::KitClip>(runtime, symbol, row, state);
             },
             waitsOnFirstFrame(row) ? rt::FirstFrame::Waits : rt::FirstFrame::Plays);
     }
