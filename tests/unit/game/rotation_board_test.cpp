@@ -54,7 +54,8 @@ TEST(RotationBoardTest, AFirstTapSelectsAndASecondEndsTheSelection) {
         EXPECT_FALSE(board.selected());
     }
     board.tap(8);
-    const auto* slide = moved(board.tap(9));
+    const auto slideResult = board.tap(9);
+    const auto* slide = moved(slideResult);
     ASSERT_TRUE(slide);
     EXPECT_EQ(slide->piece, 8);
     EXPECT_EQ(slide->to, 9);
