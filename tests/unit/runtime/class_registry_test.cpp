@@ -11,8 +11,8 @@ TEST(ClassRegistryTest, ASecondRegistrationOfAClassIsRefused) {
     rt::ClassRegistry classes;
     classes.add<rt::Clip>("Door", rt::FirstFrame::Plays);
     EXPECT_THROW(classes.add<rt::Clip>("Door", rt::FirstFrame::Waits), std::logic_error);
-    ASSERT_TRUE(classes.find("Door"));
-    EXPECT_EQ(classes.find("Door")->firstFrame, rt::FirstFrame::Plays);
+    const rt::ClipClass* door = classes.find("Door");
+    EXPECT_TRUE(door && door->firstFrame == rt::FirstFrame::Plays);  // the first kept
     EXPECT_NO_THROW(classes.add<rt::Clip>("Lid"));
     EXPECT_EQ(classes.all().size(), 2u);
 }
