@@ -1,7 +1,5 @@
 #include "app/headless/scenario_runner.hpp"
 
-#include <SDL_keycode.h>
-
 #include <algorithm>
 #include <ostream>
 
@@ -13,8 +11,6 @@
 
 namespace headless {
 namespace {
-
-constexpr int kBackKey = SDLK_AC_BACK;
 
 // Commands that still make sense once the application has quit.
 bool runsAfterQuit(const Action& action) {
@@ -196,7 +192,7 @@ void ScenarioRunner::exec(const cmd::Activate&) {
 
 void ScenarioRunner::exec(const cmd::Back&) {
     runtime();
-    platform_.app().sendKey(kBackKey);
+    platform_.app().sendKey(platform::Key::Back);
     endIfQuit();
     if (host_) platform_.app().sendDeactivate();
 }
