@@ -1,5 +1,5 @@
-# er_include_root(TARGET FOLDER...) gives TARGET a public include folder that holds only the
-# named folders of src/ (as links), e.g. "runtime" or "app/headless". A library's users then see
+# er_include_root(TARGET PATH...) gives TARGET a public include folder that holds only the named
+# folders (or single headers) of src/, as links: e.g. "runtime" or "app/headless". A library's users then see
 # its own headers and those of the libraries it links, nothing else: a file in src/runtime that
 # includes "game/..." does not compile.
 function(er_include_root target)
