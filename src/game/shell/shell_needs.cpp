@@ -66,6 +66,10 @@ kit::ClipNeeds rootNeeds() {
                 {std::string(scene.clip) + ".mv" + std::to_string(view), scene.rootFrame});
         }
     }
+    for (const char* path :
+         {"nMc.ins", "pannals.content", "pannals.bar_up", "pannals.bar_down", "panel.btn"}) {
+        needs.children.emplace_back(path);
+    }
     for (int item = 1; item <= kItemCount; ++item) {
         needs.children.push_back("pannals.content.md" + std::to_string(item));
         needs.children.push_back("pannals.content.nn" + std::to_string(item - 1));
