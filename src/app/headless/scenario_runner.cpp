@@ -61,9 +61,10 @@ int ScenarioRunner::run(const Script& script) {
         // A script of only `set` lines still starts the application once.
         if (!started_) start();
     } catch (const rt::ContentError& e) {
-        // Content the code cannot run is refused as a bad input is: status 2.
+        // Faulty content is a faulty input, as a script that cannot be parsed is.
         out_.flush();
-        err_ << script.file << ':' << line << ": content fault: " << e.what() << std::endl;
+        err_ << script.file << ':' << line << ": the content cannot be loaded: " << e.what()
+             << std::endl;
         return 2;
     } catch (const std::exception& e) {
         out_.flush();
@@ -95,10 +96,13 @@ void ScenarioRunner::start() {
     quit_ = false;
     try {
         host_ = factory_(platform_.services());
+    } catch (const rt::ContentError&) {
+        host_.reset();
+        platform_.newProcess();
+        throw;
     } catch (const std::exception& e) {
         host_.reset();
         platform_.newProcess();  // nothing half-built may keep a handler
-        if (dynamic_cast<const rt::ContentError*>(&e)) throw;
         throw ActionError(std::string("the application failed to start: ") + e.what());
     }
     if (!host_) throw ActionError("the application failed to start");

@@ -79,7 +79,7 @@ TEST_P(BrokenContentTest, StartUpRefusesIt) {
     EXPECT_EQ(status, c.status) << err.str();
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     if (c.status == 2) {
-        EXPECT_NE(err.str().find("start.scn:1: content fault: " + content.string()),
+        EXPECT_NE(err.str().find("start.scn:1: the content cannot be loaded: " + content.string()),
                   std::string::npos)
             << err.str();
     }
