@@ -142,6 +142,7 @@ void DisplayObject::addChildAt(DisplayPtr child, int at) {
     childrenChanging();
     at = std::clamp(at, 0, numChildren());
     child->parent_ = this;
+    if (!child->still_) wakeUp();
     children_.insert(children_.begin() + at, std::move(child));
 }
 
