@@ -159,7 +159,15 @@ void Clip::advanceFrame() {
 
 void Clip::forEachOwnShape(const ShapeVisitor& visit) const {
     for (const ArtShape& art : symbol_->art) {
-        if (current_ >= art.firstFrame && current_ <= art.lastFrame) visit(art.shape, nullptr);
+        if (art.onFrame(current_)) visit(art.shape, nullptr);
+    }
+}
+
+void Clip::drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const {
+    for (const ArtShape& art : symbol_->art) {
+        if (art.onFrame(current_)) {
+            out.push_back(DrawCommand{&art.shape, nullptr, m, alpha, glow, true});
+        }
     }
 }
 

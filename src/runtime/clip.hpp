@@ -48,6 +48,7 @@ class Clip : public DisplayObject {
 
   protected:
     void forEachOwnShape(const ShapeVisitor& visit) const override;
+    void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const override;
 
   private:
     void enterFrame(int frame);

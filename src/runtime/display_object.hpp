@@ -190,6 +190,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     using ShapeVisitor = std::function<void(const Shape&, const std::string* text)>;
     virtual void forEachOwnShape(const ShapeVisitor& visit) const = 0;
+    // The draw commands of its own shapes; the same as forEachOwnShape gives, without a
+    // visitor per shape where an object knows its shapes (the draw list runs every frame).
+    virtual void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const;
     virtual void onDestroy() {}
 
     // Marks this object and everything in it destroyed; handles to them read empty from now on.
