@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "platform/service_settings.hpp"
 
 namespace monkey {
 
@@ -26,6 +27,7 @@ inline constexpr double kLockedLimitMs = 15000;
 
 struct Settings {
     game::GamePaths paths;
+    platform::ServiceSettings services;           // read from the settings file, as the game does
     std::vector<std::filesystem::path> records;   // saved records a run may start from
     std::vector<std::filesystem::path> openings;  // scenario scripts whose actions may open a run
     std::filesystem::path outFolder;              // the steps of a run, kept if it fails

@@ -11,6 +11,7 @@
 
 #include "game/inventory/inventory_bar_view.hpp"
 #include "game/services/service_state.hpp"
+#include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
 #include "platform/application.hpp"
@@ -297,6 +298,7 @@ class Ads : public rt::Clip {
     MyVar& state_;
     InventoryBarView barView_;
     std::unique_ptr<platform::KeyValueStore> store_;
+    SaveNotice saveNotice_;
     std::unique_ptr<ServiceState> serviceState_;
 };
 
