@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/shell/ads.hpp"
 #include "game/state/save_record.hpp"
 
 namespace headless {
@@ -13,6 +14,12 @@ GameHost::GameHost(platform::PlatformServices& services, const game::GamePaths& 
 
 std::optional<nlohmann::ordered_json> GameHost::field(std::string_view qualifiedName) const {
     return game_.fields().get(qualifiedName);
+}
+
+std::optional<ScenarioHost::BarWindow> GameHost::inventoryBar() {
+    auto root = game::Ads::of(game_.runtime());
+    if (!root || !root->childByName("pannals")) return std::nullopt;
+    return BarWindow{root->barView().firstRow(), game::InventoryBarView::kVisibleSlots};
 }
 
 HostFactory gameHostFactory(game::GamePaths paths) {

@@ -19,6 +19,13 @@ class ScenarioHost {
     // A field of the game state by its qualified name ("MyVar.NAME", "Ads.NAME"); nothing
     // when there is no such field.
     virtual std::optional<nlohmann::ordered_json> field(std::string_view qualifiedName) const = 0;
+    // The inventory bar's window onto the list: the index of the first item it shows and how
+    // many slots it shows. Nothing while there is no bar.
+    struct BarWindow {
+        int first = 0;
+        int shown = 0;
+    };
+    virtual std::optional<BarWindow> inventoryBar() = 0;
 };
 
 // Constructs the application on the services and starts it. May throw; the driver reports it.

@@ -56,6 +56,8 @@ struct Expr {
         AdsRequests,      // ads.requests
         VideoShowing,     // video.showing
         VideoRequests,    // video.requests
+        BarFirst,         // bar.first
+        BarShown,         // bar.shown
     };
     Kind kind = Kind::Object;
     std::string source;  // as written, for messages
