@@ -1,5 +1,6 @@
 #include "game/clip_classes.hpp"
 
+#include "game/content_check.hpp"
 #include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
 #include "game/services/service_clips.hpp"
@@ -10,11 +11,12 @@ namespace game {
 
 void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
                          MyVar& state) {
+    resolveUseTables();
+    checkContent(library);
     registerShellClips(classes);
     registerServiceClips(classes, state);
-    resolveUseTables();
-    registerSceneClips(classes, library, state);
-    registerLockAndPuzzleClips(classes, library, state);
+    registerSceneClips(classes, state);
+    registerLockAndPuzzleClips(classes, state);
 }
 
 }  // namespace game
