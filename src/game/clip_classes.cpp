@@ -1,5 +1,6 @@
 #include "game/clip_classes.hpp"
 
+#include "game/guide/guide.hpp"
 #include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
 #include "game/services/service_clips.hpp"
@@ -12,6 +13,7 @@ void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& li
     registerShellClips(classes);
     registerServiceClips(classes);
     resolveUseTables();
+    guide::check(library);
     registerSceneClips(classes, library);
     registerLockAndPuzzleClips(classes, library);
 }

@@ -92,6 +92,10 @@ Value evaluate(const Expr& expr, const Probes& probes) {
             return video && video->showing();
         case Expr::Kind::VideoRequests:
             return video ? video->requests() : 0;
+        case Expr::Kind::GuideNext:
+            return running(probes).guideNext();
+        case Expr::Kind::GuideRemaining:
+            return running(probes).guideRemaining();
     }
     throw ActionError(expr.source + " cannot be read");
 }
