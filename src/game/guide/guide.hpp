@@ -78,7 +78,8 @@ std::vector<std::string> faults(const rt::SymbolLibrary& library);
 // The same, throwing rt::ContentError listing the faults; run once at start-up.
 void check(const rt::SymbolLibrary& library);
 
-// Whether the step's done test holds in the game that `root` runs.
+// Whether the step is done in the game that `root` runs: its done test holds, or it lies in a
+// close-up view that the game has marked done.
 bool isDone(const Step& step, const Ads& root);
 // The first step whose done test does not hold; null when every step is done.
 const Step* next(const Ads& root);

@@ -1,6 +1,7 @@
 // The guide's checks against the game's tables and content, and its reading of the game state.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "game/guide/guide.hpp"
@@ -16,12 +17,24 @@ namespace {
 constexpr int kItemCount = 66;
 constexpr std::string_view kRootSymbol = "Ads";
 
-// The done tests, resolved once: a flag the game state lacks is an error, never a test that
-// silently never holds.
-const std::map<int, Condition>& doneTests() {
-    static const std::map<int, Condition> tests = [] {
-        std::map<int, Condition> all;
-        for (const Step& step : steps()) all.emplace(step.number, Condition(step.done.text));
+// A step's done test, resolved once (a flag the game state lacks is an error, never a test
+// that silently never holds). A step in a close-up view is also done once the view is: the
+// game marks a view done when nothing is left to do in it.
+struct DoneTest {
+    Condition flags;
+    std::optional<FlagRef> viewDone;
+
+    bool holds() const { return flags.holds() || (viewDone && viewDone->isSet()); }
+};
+
+const std::map<int, DoneTest>& doneTests() {
+    static const std::map<int, DoneTest> tests = [] {
+        std::map<int, DoneTest> all;
+        for (const Step& step : steps()) {
+            std::optional<FlagRef> view;
+            if (step.place.view) view.emplace("FrmArr[" + std::to_string(step.place.view) + "]");
+            all.emplace(step.number, DoneTest{Condition(step.done.text), std::move(view)});
+        }
         return all;
     }();
     return tests;
