@@ -191,6 +191,7 @@ class Solver {
 
     std::optional<std::string> blockingDialog() {
         if (shows("watch_vid")) return "watch_vid.vidNo_Btn";
+        if (shows("mute_bg.InstPanel")) return "mute_bg.InstPanel.InstCloseBtn";
         if (shows("mute_bg")) return "mute_bg.CloseMcBtn";
         return std::nullopt;
     }
