@@ -7,6 +7,29 @@
 #include "platform/web_address.hpp"
 
 namespace platform {
+namespace {
+
+// file:// and the path, every byte but the unreserved ones and '/' percent-encoded.
+std::string fileAddress(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char c : path.generic_string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~' ||
+                          c == '/';
+        if (keep) {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 0xF];
+        }
+    }
+    return address;
+}
+
+}  // namespace
 
 void SdlBrowser::open(std::string_view url) {
     const std::string address(url);
@@ -14,6 +37,20 @@ void SdlBrowser::open(std::string_view url) {
         log_.write("browser: not a web address, not opened: \"" + address + "\"");
         return;
     }
+    openUrl(address);
+}
+
+void SdlBrowser::openOwnPage(std::string_view file, std::string_view fragment) {
+    if (!isOwnPageName(file, fragment)) {
+        log_.write("browser: not a page of the game, not opened: \"" + std::string(file) + "\"");
+        return;
+    }
+    std::error_code ignored;
+    const std::filesystem::path page = std::filesystem::absolute(ownPages_ / file, ignored);
+    openUrl(fileAddress(page) + (fragment.empty() ? "" : "#") + std::string(fragment));
+}
+
+void SdlBrowser::openUrl(const std::string& address) {
 #if SDL_VERSION_ATLEAST(2, 0, 14)
     if (SDL_OpenURL(address.c_str()) != 0) {
         log_.write("browser: cannot open " + address + ": " + SDL_GetError());

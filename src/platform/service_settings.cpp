@@ -111,7 +111,9 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
         s.videoAppId = video.text("appId");
         s.videoZone = video.text("zoneId");
         s.videoZoneSecondary = video.optionalText("secondaryZoneId", s.videoZone);
-        s.walkthroughPage = video.address("walkthroughPage");
+        s.walkthroughPage = video.text("walkthroughPage") == kBundledPage
+                                ? std::string(kBundledPage)
+                                : video.address("walkthroughPage");
         video.done();
     }
     {

@@ -59,10 +59,14 @@ class Journal {
     std::vector<std::string> lines_;
 };
 
-// The game state a record holds, without the clock and the score, which every save moves on.
-std::string stateOf(const WrittenRecord& written) {
+// The progress a record holds: everything but the clock and the score, which every save moves
+// on, and where the player stands, which the guide of the run's end starts from anyway.
+std::string progressOf(const WrittenRecord& written) {
     game::FieldValue record = game::FieldValue::parse(written.text);
-    for (const char* key : {"timerunss", "score", "min", "sec"}) record.erase(key);
+    for (const char* key : {"timerunss", "score", "min", "sec", "lastFrame", "cframe",
+                            "downPressed", "TopCount"}) {
+        record.erase(key);
+    }
     return record.dump();
 }
 
@@ -244,7 +248,7 @@ Result run(std::uint64_t seed, const Settings& settings) {
         std::set<std::string> guided;
         for (const WrittenRecord& record : records) {
             const bool newPlace = continued.insert(placeOf(record)).second;
-            const bool guide = opening.guided && guided.insert(stateOf(record)).second;
+            const bool guide = opening.guided && guided.insert(progressOf(record)).second;
             if (!newPlace && !guide) continue;
             result.figures.recordsContinued += newPlace ? 1 : 0;
             result.figures.recordsGuided += guide ? 1 : 0;

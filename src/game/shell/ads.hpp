@@ -227,6 +227,7 @@ class Ads : public rt::Clip {
 
     // Opens a page in the external browser (a new window); the game stays where it is.
     void openPage(const std::string& address);
+    void openWalkthroughPage();
 
     platform::PlatformServices& services() { return services_; }
     platform::KeyValueStore& store() { return *store_; }
