@@ -13,8 +13,9 @@ bool plain(char c) {
 }  // namespace
 
 bool isOwnPageName(std::string_view file, std::string_view fragment) {
-    const bool fileOk = !file.empty() && file.front() != '.' &&
-                        std::all_of(file.begin(), file.end(), [](char c) { return plain(c) || c == '.'; });
+    const bool fileOk =
+        !file.empty() && file.front() != '.' &&
+        std::all_of(file.begin(), file.end(), [](char c) { return plain(c) || c == '.'; });
     return fileOk && std::all_of(fragment.begin(), fragment.end(), plain);
 }
 

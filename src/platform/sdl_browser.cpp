@@ -7,29 +7,6 @@
 #include "platform/web_address.hpp"
 
 namespace platform {
-namespace {
-
-// file:// and the path, every byte but the unreserved ones and '/' percent-encoded.
-std::string fileAddress(const std::filesystem::path& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string address = "file://";
-    for (const char c : path.generic_string()) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~' ||
-                          c == '/';
-        if (keep) {
-            address += c;
-        } else {
-            address += '%';
-            address += kHex[byte >> 4];
-            address += kHex[byte & 0xF];
-        }
-    }
-    return address;
-}
-
-}  // namespace
 
 void SdlBrowser::open(std::string_view url) {
     const std::string address(url);

@@ -21,7 +21,7 @@ struct ServiceSettings {
     std::string videoAppId;
     std::string videoZone;
     std::string videoZoneSecondary;  // the video zone unless the file names another
-    std::string walkthroughPage;  // an http or https address, or kBundledPage
+    std::string walkthroughPage;     // an http or https address, or kBundledPage
     // Push notifications.
     std::string pushAppId;
     std::string pushSenderNumber;

@@ -3,9 +3,9 @@
 //             [--unguided FILE] [--content DIR] [--assets DIR]
 //   er_monkey --replay FILE        replays a script a failed run left, with the same checks
 #include <algorithm>
-#include <fstream>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>

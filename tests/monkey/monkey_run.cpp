@@ -63,8 +63,8 @@ class Journal {
 // on, and where the player stands, which the guide of the run's end starts from anyway.
 std::string progressOf(const WrittenRecord& written) {
     game::FieldValue record = game::FieldValue::parse(written.text);
-    for (const char* key : {"timerunss", "score", "min", "sec", "lastFrame", "cframe",
-                            "downPressed", "TopCount"}) {
+    for (const char* key :
+         {"timerunss", "score", "min", "sec", "lastFrame", "cframe", "downPressed", "TopCount"}) {
         record.erase(key);
     }
     return record.dump();

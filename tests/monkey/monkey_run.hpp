@@ -32,8 +32,8 @@ struct Settings {
     std::vector<std::filesystem::path> openings;  // scenario scripts whose actions may open a run
     // Records whose states play cannot reach: a run that starts on one is not guided.
     std::set<std::filesystem::path> unguided;
-    std::filesystem::path outFolder;              // the steps of a run, kept if it fails
-    long touches = 5000;                          // touch lines per run
+    std::filesystem::path outFolder;  // the steps of a run, kept if it fails
+    long touches = 5000;              // touch lines per run
 };
 
 struct Figures {

@@ -206,10 +206,11 @@ class Solver {
         const std::string label = root().currentLabel();
         if (label == "playpage") {
             auto continueButton = find("loadbtn");
-            control(step, continueButton && std::dynamic_pointer_cast<rt::Clip>(continueButton) &&
-                                  std::dynamic_pointer_cast<rt::Clip>(continueButton)->currentFrame() == 2
-                              ? "loadbtn"
-                              : "play_btn");
+            control(step,
+                    continueButton && std::dynamic_pointer_cast<rt::Clip>(continueButton) &&
+                            std::dynamic_pointer_cast<rt::Clip>(continueButton)->currentFrame() == 2
+                        ? "loadbtn"
+                        : "play_btn");
             return;
         }
         if (label == "instrcutionpage") return control(step, "next_btns");
@@ -288,7 +289,8 @@ class Solver {
             rest();
         }
         for (std::size_t k = 0; k < action.taps.size(); ++k) {
-            for (int n = 0; n < action.taps[k]; ++n) tap(runtime_, lock + ".d" + std::to_string(k + 1));
+            for (int n = 0; n < action.taps[k]; ++n)
+                tap(runtime_, lock + ".d" + std::to_string(k + 1));
         }
     }
 

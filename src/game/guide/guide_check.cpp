@@ -55,9 +55,10 @@ const rt::Symbol* reach(const rt::SymbolLibrary& library, std::string_view path,
         const std::string_view name = path.substr(0, dot);
         path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
         const bool panelContent = inPanel && name == "box1";
-        const auto placed = std::find_if(at->children.begin(), at->children.end(), [&](const auto& c) {
-            return c.name == name && (!panelContent || c.onFrame(panelFrame));
-        });
+        const auto placed =
+            std::find_if(at->children.begin(), at->children.end(), [&](const auto& c) {
+                return c.name == name && (!panelContent || c.onFrame(panelFrame));
+            });
         inPanel = at == symbolNamed(library, kRootSymbol) && name == "panel";
         at = placed == at->children.end() ? nullptr : placed->symbol;
     }
@@ -70,9 +71,9 @@ std::string stepName(const Step& step) {
 
 void checkPath(const rt::SymbolLibrary& library, const Step& step, std::string_view path,
                std::vector<std::string>& faults) {
-    const std::string_view expected =
-        step.place.examined ? std::string_view("panel")
-        : sceneByLabel(step.place.scene) ? sceneByLabel(step.place.scene)->clip
+    const std::string_view expected = step.place.examined ? std::string_view("panel")
+                                      : sceneByLabel(step.place.scene)
+                                          ? sceneByLabel(step.place.scene)->clip
                                           : std::string_view{};
     if (!path.starts_with(std::string(expected) + ".")) {
         faults.push_back(stepName(step) + ": " + std::string(path) + " does not lie in its place");
@@ -98,9 +99,9 @@ void checkPlace(const rt::SymbolLibrary& library, const Step& step,
         faults.push_back(stepName(step) + ": no scene \"" + std::string(place.scene) + "\"");
         return;
     }
-    if (place.view && (place.view < scene->firstView || place.view > scene->lastView ||
-                       !reach(library, std::string(scene->clip) + ".mv" +
-                                           std::to_string(place.view), 0))) {
+    if (place.view &&
+        (place.view < scene->firstView || place.view > scene->lastView ||
+         !reach(library, std::string(scene->clip) + ".mv" + std::to_string(place.view), 0))) {
         faults.push_back(stepName(step) + ": scene \"" + std::string(place.scene) +
                          "\" has no view mv" + std::to_string(place.view));
     }

@@ -19,11 +19,20 @@ std::string escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -87,8 +96,8 @@ void writeStep(std::string& page, const Step& step) {
     const std::string id = stepAnchor(step.number);
     const std::string_view texts[] = {step.hints.where, step.hints.what, step.hints.how};
     const std::string_view labels[] = {"Hint", "More", "Show me"};
-    page += "<section class=\"step\" id=\"" + id + "\">\n<h3>Step " +
-            std::to_string(step.number) + "</h3>\n";
+    page += "<section class=\"step\" id=\"" + id + "\">\n<h3>Step " + std::to_string(step.number) +
+            "</h3>\n";
     for (int level = 1; level <= 3; ++level) {
         const std::string hint = id + "-hint" + std::to_string(level);
         const std::string button = id + "-button" + std::to_string(level);

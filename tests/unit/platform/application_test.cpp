@@ -67,11 +67,16 @@ TEST(BrowserAddress, OwnPagesArePlainNames) {
         bool own;
     };
     const Case cases[] = {
-        {"walkthrough.html", "step-12", true}, {"walkthrough.html", "", true},
-        {"../walkthrough.html", "", false},    {"/etc/passwd", "", false},
-        {".hidden", "", false},                {"", "", false},
-        {"walkthrough.html", "step 1", false}, {"walkthrough.html", "x#y", false},
-        {"a/b.html", "", false},               {"w.html?x=1", "", false},
+        {"walkthrough.html", "step-12", true},
+        {"walkthrough.html", "", true},
+        {"../walkthrough.html", "", false},
+        {"/etc/passwd", "", false},
+        {".hidden", "", false},
+        {"", "", false},
+        {"walkthrough.html", "step 1", false},
+        {"walkthrough.html", "x#y", false},
+        {"a/b.html", "", false},
+        {"w.html?x=1", "", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isOwnPageName(c.file, c.fragment), c.own) << c.file << " #" << c.fragment;

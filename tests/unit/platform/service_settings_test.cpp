@@ -107,6 +107,12 @@ TEST(ServiceSettings, FaultsNameTheFileAndTheKey) {
     EXPECT_THROW(loadServiceSettings(folder / "missing.json"), SettingsError);
 }
 
+TEST(WebAddress, FileAddressesAreEncoded) {
+    EXPECT_EQ(fileAddress("/home/a b/build#1/walkthrough.html"),
+              "file:///home/a%20b/build%231/walkthrough.html");
+    EXPECT_EQ(fileAddress("/opt/Ég/w.html"), "file:///opt/%C3%89g/w.html");
+}
+
 TEST(WebAddress, QueryValuesAreEncoded) {
     EXPECT_EQ(withQuery("https://a.example/details", "id", "com.maker.game_1"),
               "https://a.example/details?id=com.maker.game_1");
