@@ -9,13 +9,14 @@
 
 namespace game {
 
-void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
+                         MyVar& state) {
     registerShellClips(classes);
-    registerServiceClips(classes);
+    registerServiceClips(classes, state);
     resolveUseTables();
     guide::check(library);
-    registerSceneClips(classes, library);
-    registerLockAndPuzzleClips(classes, library);
+    registerSceneClips(classes, library, state);
+    registerLockAndPuzzleClips(classes, library, state);
 }
 
 }  // namespace game

@@ -12,9 +12,7 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths)
 
 Game::Game(platform::PlatformServices& services, const GamePaths& paths, rt::SymbolLibrary library)
     : services_(services) {
-    // A new process starts with the game state store at its initial values.
-    MyVar::reset_fun();
-    registerMyVarFields(fields_);
+    registerMyVarFields(fields_, state_);
     services_.sound->registerSound("Button", paths.assets / "sounds" / "button.wav");
     services_.sound->registerSound("numtext", paths.assets / "sounds" / "numtext.wav");
 
@@ -22,10 +20,10 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths, rt::Sym
     classes.add(
         "Ads",
         [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
-            return std::make_shared<Ads>(runtime, symbol, services_, fields_);
+            return std::make_shared<Ads>(runtime, symbol, services_, fields_, state_);
         },
         rt::FirstFrame::Waits);
-    registerClipClasses(classes, library);
+    registerClipClasses(classes, library, state_);
     runtime_ = std::make_unique<rt::Runtime>(
         std::move(library), std::move(classes),
         [this](std::string_view line) { services_.log->write(line); });

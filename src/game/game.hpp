@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/state/field_registry.hpp"
+#include "game/state/my_var.hpp"
 #include "platform/services.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/symbol.hpp"
@@ -19,8 +20,8 @@ struct GamePaths {
 
 class Game {
   public:
-    // Loads and validates the content (throws rt::ContentError naming file, symbol and field)
-    // and puts the game state store at its initial values.
+    // Loads and validates the content (throws rt::ContentError naming file, symbol and field);
+    // the game state starts at its initial values.
     Game(platform::PlatformServices& services, const GamePaths& paths);
     // The same with the content already loaded from paths.content (rt::loadContentFolder).
     Game(platform::PlatformServices& services, const GamePaths& paths, rt::SymbolLibrary content);
@@ -32,9 +33,11 @@ class Game {
     void start();
     rt::Runtime& runtime() { return *runtime_; }
     const FieldRegistry& fields() const { return fields_; }
+    MyVar& state() { return state_; }
 
   private:
     platform::PlatformServices& services_;
+    MyVar state_;
     FieldRegistry fields_;
     std::unique_ptr<rt::Runtime> runtime_;
 };

@@ -12,9 +12,9 @@
 
 namespace {
 
-state_test::Snapshot everything(const state_test::FakeRoot& root) {
+state_test::Snapshot everything(const game::MyVar& state, const state_test::FakeRoot& root) {
     state_test::Snapshot out;
-    for (const game::MyVarField& f : game::myVarFields()) out[std::string(f.name)] = f.get();
+    for (const game::MyVarField& f : game::myVarFields()) out[std::string(f.name)] = f.get(state);
     for (const auto& [name, value] : root.values()) out["Ads." + name] = value;
     return out;
 }
@@ -22,34 +22,30 @@ state_test::Snapshot everything(const state_test::FakeRoot& root) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static state_test::FakeRoot root;
-    static game::FieldRegistry fields = [] {
-        game::FieldRegistry registry;
-        root.registerIn(registry);
-        game::registerMyVarFields(registry);
-        return registry;
-    }();
-    game::MyVar::reset_fun();
-    root.reset();
+    game::MyVar state;
+    state_test::FakeRoot root;
+    game::FieldRegistry fields;
+    root.registerIn(fields);
+    game::registerMyVarFields(fields, state);
 
     std::map<std::string, std::string> files;
     files["/store/Zanthrop.json"] = std::string(reinterpret_cast<const char*>(data), size);
     platform::DebugLog log(false);
     auto store = fuzz::openMemoryStore(files, game::kStoreName, log);
     const bool offered = game::SaveRecord::offersContinue(*store);
-    const game::LoadResult loaded = game::SaveRecord::load(*store, fields);
+    const game::LoadResult loaded = game::SaveRecord::load(*store, fields, state);
     if (offered != loaded.loaded) std::abort();  // Continue offered for a record that fails
     if (!loaded) return 0;
 
-    const state_test::Snapshot first = everything(root);
+    const state_test::Snapshot first = everything(state, root);
     std::map<std::string, std::string> device;
     auto saved = fuzz::openMemoryStore(device, game::kStoreName, log);
-    if (!game::SaveRecord::save(*saved, fields)) std::abort();
+    if (!game::SaveRecord::save(*saved, fields, state)) std::abort();
     auto reopened = fuzz::openMemoryStore(device, game::kStoreName, log);
-    game::MyVar::reset_fun();
+    state.reset_fun();
     root.reset();
     if (!game::SaveRecord::offersContinue(*reopened)) std::abort();  // written, then refused
-    if (!game::SaveRecord::load(*reopened, fields)) std::abort();
-    if (everything(root) != first) std::abort();  // a save and a load changed the game
+    if (!game::SaveRecord::load(*reopened, fields, state)) std::abort();
+    if (everything(state, root) != first) std::abort();  // a save and a load changed the game
     return 0;
 }

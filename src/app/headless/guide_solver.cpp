@@ -40,7 +40,7 @@ class Solver {
         while (true) {
             rest();
             if (root().currentLabel() == "finalpages") return;
-            const guide::Step* step = guide::next(root());
+            const guide::Step* step = guide::next(root().state());
             if (!step) fail(nullptr, "every step is done but the end screen does not show");
             if (done >= most) {
                 if (steps) return;
@@ -90,12 +90,14 @@ class Solver {
     // Waits until input is unlocked and nothing is tweened, and the short delays have run.
     void rest() {
         for (double waited = 0; busy(); waited += kRestStepMs) {
-            if (waited > kMostRestMs) fail(guide::next(root()), "the game does not come to rest");
+            if (waited > kMostRestMs)
+                fail(guide::next(root().state()), "the game does not come to rest");
             wait_(kRestStepMs);
         }
         wait_(kSettleMs);
         for (double waited = 0; busy(); waited += kRestStepMs) {
-            if (waited > kMostRestMs) fail(guide::next(root()), "the game does not come to rest");
+            if (waited > kMostRestMs)
+                fail(guide::next(root().state()), "the game does not come to rest");
             wait_(kRestStepMs);
         }
     }
@@ -110,7 +112,8 @@ class Solver {
     // items held. Flags only ever become true, so a step that does anything raises it.
     long progressMark() {
         long mark = 0;
-        for (const guide::Step& step : guide::steps()) mark += guide::isDone(step, root()) ? 1 : 0;
+        for (const guide::Step& step : guide::steps())
+            mark += guide::isDone(step, root().state()) ? 1 : 0;
         for (const game::MyVarField& field : game::myVarFields()) {
             const auto value = fields_.get("MyVar." + std::string(field.name));
             if (value && value->is_array()) {
@@ -313,14 +316,14 @@ class Solver {
 int guideNext(rt::Runtime& runtime) {
     auto root = game::Ads::of(runtime);
     if (!root || root->currentLabel() == "finalpages") return 0;
-    const guide::Step* step = guide::next(*root);
+    const guide::Step* step = guide::next(root->state());
     return step ? step->number : 0;
 }
 
 int guideRemaining(rt::Runtime& runtime) {
     auto root = game::Ads::of(runtime);
     if (!root || root->currentLabel() == "finalpages") return 0;
-    return guide::remaining(*root);
+    return guide::remaining(root->state());
 }
 
 void followGuide(rt::Runtime& runtime, const game::FieldRegistry& fields,

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class Ads;
+struct MyVar;
 
 namespace guide {
 
@@ -78,13 +78,13 @@ std::vector<std::string> faults(const rt::SymbolLibrary& library);
 // The same, throwing rt::ContentError listing the faults; run once at start-up.
 void check(const rt::SymbolLibrary& library);
 
-// Whether the step is done in the game that `root` runs: its done test holds, or it lies in a
+// Whether the step is done in the game state `state`: its done test holds, or it lies in a
 // close-up view that the game has marked done.
-bool isDone(const Step& step, const Ads& root);
-// The first step whose done test does not hold; null when every step is done.
-const Step* next(const Ads& root);
+bool isDone(const Step& step, const MyVar& state);
+// The first step that is not done; null when every step is done.
+const Step* next(const MyVar& state);
 // How many steps are not done.
-int remaining(const Ads& root);
+int remaining(const MyVar& state);
 
 // The texts of an action, for messages: "drag item 12 onto Clip2.mv13.mchit1".
 std::string describe(const Action& action);

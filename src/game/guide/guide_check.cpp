@@ -7,7 +7,6 @@
 #include "game/guide/guide.hpp"
 #include "game/inventory/examinable_items.hpp"
 #include "game/rooms/scene_table.hpp"
-#include "game/shell/ads.hpp"
 #include "game/state/flag_ref.hpp"
 #include "runtime/content_loader.hpp"
 
@@ -24,7 +23,9 @@ struct DoneTest {
     Condition flags;
     std::optional<FlagRef> viewDone;
 
-    bool holds() const { return flags.holds() || (viewDone && viewDone->isSet()); }
+    bool holds(const MyVar& state) const {
+        return flags.holds(state) || (viewDone && viewDone->isSet(state));
+    }
 };
 
 const std::map<int, DoneTest>& doneTests() {
@@ -172,20 +173,20 @@ void check(const rt::SymbolLibrary& library) {
     throw rt::ContentError("", "", "", "the guide: " + text);
 }
 
-bool isDone(const Step& step, const Ads&) {
-    return doneTests().at(step.number).holds();
+bool isDone(const Step& step, const MyVar& state) {
+    return doneTests().at(step.number).holds(state);
 }
 
-const Step* next(const Ads& root) {
+const Step* next(const MyVar& state) {
     for (const Step& step : steps()) {
-        if (!isDone(step, root)) return &step;
+        if (!isDone(step, state)) return &step;
     }
     return nullptr;
 }
 
-int remaining(const Ads& root) {
+int remaining(const MyVar& state) {
     return static_cast<int>(std::count_if(steps().begin(), steps().end(),
-                                          [&](const Step& s) { return !isDone(s, root); }));
+                                          [&](const Step& s) { return !isDone(s, state); }));
 }
 
 std::string describe(const Action& action) {

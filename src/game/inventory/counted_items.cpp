@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/sequence.hpp"
 
@@ -17,7 +16,7 @@ constexpr rt::Point kZoomPoint{400, 250};
 constexpr double kParkedX = -500;
 
 // The short zoom of a further part (PieceStartFun1 and its kin): the picture grows at the
-// centre, shrinks back (PieceStartTween1) and vanishes (PieceStartTween2).
+// centre, shrinks back and vanishes (PieceStartTween2).
 void zoomPart(Ads& root, const CountedItem& item, void (Ads::*vanish)()) {
     root.playSound("Button");
     root.DisabledFunc();
@@ -39,13 +38,13 @@ void parkAndShow(Ads& root, const CountedItem& item) {
 }
 
 void countOut(Ads& root, const CountedItem& item) {
-    --*item.count;
+    --(root.state().*item.count);
     root.setIconFrame(item.id, 2);
     (root.*item.showCount)();
 }
 
 void countBack(Ads& root, const CountedItem& item) {
-    ++*item.count;
+    ++(root.state().*item.count);
     root.setIconFrame(item.id, 1);
     (root.*item.showCount)();
 }
@@ -64,16 +63,45 @@ const CountedItem& ladderRopes() {
 
 const std::array<CountedItem, 3>& countedItems() {
     static const std::array<CountedItem, 3> items = {{
-        {17, &MyVar::PieceCount, &MyVar::PieceHitCount, &MyVar::PieceTakeArr, &MyVar::PieceHitArr,
-         3, &MyVar::Pieces_hitted, "piece", &Ads::PtextFun, &Ads::PieceCountFun1,
-         &Ads::PieceCountFun2, &Ads::PieceStartFun1, nullptr},
-        {46, &MyVar::StickCount, &MyVar::StickHitCount, &MyVar::StickTakeArr, &MyVar::StickHitArr,
-         2, &MyVar::Sticks_hitted, "stick", &Ads::StextFun, &Ads::StickCountFun1,
-         &Ads::StickCountFun2, &Ads::StickStartFun1, nullptr},
-        {60, &MyVar::LadderRopeCount, &MyVar::LadderRopeHitCount, &MyVar::LadderRopeTakeArr,
-         &MyVar::LadderRopeHitArr, 4, &MyVar::Ladderropes_hitted, "ladderrope", &Ads::LtextFun,
-         &Ads::LadderRopeCountFun1, &Ads::LadderRopeCountFun2, &Ads::LadderRopeStartFun1,
-         &MyVar::LadderRopeTakeCount},
+        {.id = 17,
+         .count = &MyVar::PieceCount,
+         .hitCount = &MyVar::PieceHitCount,
+         .takeArr = &MyVar::PieceTakeArr,
+         .hitArr = &MyVar::PieceHitArr,
+         .parts = 3,
+         .done = &MyVar::Pieces_hitted,
+         .partPrefix = "piece",
+         .showCount = &Ads::PtextFun,
+         .countOut = &Ads::PieceCountFun1,
+         .countBack = &Ads::PieceCountFun2,
+         .zoomIn = &Ads::PieceStartFun1,
+         .takeCount = nullptr},
+        {.id = 46,
+         .count = &MyVar::StickCount,
+         .hitCount = &MyVar::StickHitCount,
+         .takeArr = &MyVar::StickTakeArr,
+         .hitArr = &MyVar::StickHitArr,
+         .parts = 2,
+         .done = &MyVar::Sticks_hitted,
+         .partPrefix = "stick",
+         .showCount = &Ads::StextFun,
+         .countOut = &Ads::StickCountFun1,
+         .countBack = &Ads::StickCountFun2,
+         .zoomIn = &Ads::StickStartFun1,
+         .takeCount = nullptr},
+        {.id = 60,
+         .count = &MyVar::LadderRopeCount,
+         .hitCount = &MyVar::LadderRopeHitCount,
+         .takeArr = &MyVar::LadderRopeTakeArr,
+         .hitArr = &MyVar::LadderRopeHitArr,
+         .parts = 4,
+         .done = &MyVar::Ladderropes_hitted,
+         .partPrefix = "ladderrope",
+         .showCount = &Ads::LtextFun,
+         .countOut = &Ads::LadderRopeCountFun1,
+         .countBack = &Ads::LadderRopeCountFun2,
+         .zoomIn = &Ads::LadderRopeStartFun1,
+         .takeCount = &MyVar::LadderRopeTakeCount},
     }};
     return items;
 }
@@ -85,10 +113,8 @@ const CountedItem* countedItem(int id) {
     return it == items.end() ? nullptr : &*it;
 }
 
-int heldParts(const CountedItem& item) {
-    int taken = 0;
-    for (int k = 1; k <= item.takeArr->size(); ++k) taken += item.takeArr->is(k) ? 1 : 0;
-    return std::max(0, taken - *item.hitCount);
+int heldParts(const MyVar& state, const CountedItem& item) {
+    return std::max(0, (state.*item.takeArr).count() - state.*item.hitCount);
 }
 
 void Ads::PieceStartFun1() {

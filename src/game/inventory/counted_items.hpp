@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/state/flag_array.hpp"
+#include "game/state/my_var.hpp"
 
 namespace game {
 
@@ -12,18 +12,18 @@ class Ads;
 
 struct CountedItem {
     int id;
-    int* count;          // parts held in the bar
-    int* hitCount;       // parts placed
-    FlagArray* takeArr;  // parts taken from the scenes
-    FlagArray* hitArr;
+    int MyVar::*count;          // parts held in the bar
+    int MyVar::*hitCount;       // parts placed
+    FlagArray MyVar::*takeArr;  // parts taken from the scenes
+    FlagArray MyVar::*hitArr;
     int parts;
-    bool* done;                   // all parts placed
+    bool MyVar::*done;            // all parts placed
     std::string_view partPrefix;  // the placed parts' pictures: prefix + 1..parts
     void (Ads::*showCount)();     // PtextFun, StextFun, LtextFun
     void (Ads::*countOut)();      // one part lifted for a drag
     void (Ads::*countBack)();     // the lifted part given back by a failed drop
     void (Ads::*zoomIn)();        // a further part taken: the short zoom at the centre
-    int* takeCount;               // parts taken so far, never lowered (ladder ropes only)
+    int MyVar::*takeCount;        // parts taken so far, never lowered (ladder ropes only)
 };
 
 const std::array<CountedItem, 3>& countedItems();
@@ -32,6 +32,6 @@ const CountedItem* countedItem(int id);
 
 // The parts each counted item holds by its flags: taken less placed. A part lifted for a drag
 // is still held by this count, so a save made during the drag keeps it.
-int heldParts(const CountedItem& item);
+int heldParts(const MyVar& state, const CountedItem& item);
 
 }  // namespace game

@@ -16,34 +16,27 @@ constexpr rt::Point kBarEntry{746, 86};     // where every fly-in ends: slot nn0
 constexpr double kTakenItemY = 74.2;        // in the bar's content coordinates
 constexpr double kParkedX = -500;
 
-bool anyUse(const FlagArray& uses, int count) {
-    for (int k = 1; k <= count; ++k) {
-        if (uses.is(k)) return true;
-    }
-    return false;
-}
-
 // The items that fly in by the short path: a tool coming back after a use, and the bucket at
 // its hand-over by the door that hid it.
 struct ShortFlyIn {
     int id;
-    bool (*holds)();
+    bool (*holds)(const MyVar&);
 };
 const std::array<ShortFlyIn, 8> kShortFlyIns = {{
-    {12, [] { return MyVar::stone1Num == 1 && anyUse(MyVar::StoneHitArr, 4); }},
-    {15, [] { return MyVar::glass1Num == 1 && anyUse(MyVar::GlassHitArr, 3); }},
-    {16, [] { return MyVar::HacksawPieceTakeArr.is(1) && anyUse(MyVar::HacksawPieceHitArr, 3); }},
-    {24, [] { return MyVar::SickleTakeArr.is(2) && anyUse(MyVar::SickleHitArr, 2); }},
-    {31, [] { return !MyVar::BucketTakeArr.is(1); }},
-    {34, [] { return MyVar::PetrolcanTakeArr.is(3) && anyUse(MyVar::PetrolcanHitArr, 2); }},
-    {42, [] { return MyVar::HammerTakeArr.is(3) && anyUse(MyVar::HammerHitArr, 3); }},
-    {20, [] { return MyVar::RopeTakeArr.is(1) && anyUse(MyVar::RopeHitArr, 2); }},
+    {12, [](const MyVar& s) { return s.stone1Num == 1 && s.StoneHitArr.any(4); }},
+    {15, [](const MyVar& s) { return s.glass1Num == 1 && s.GlassHitArr.any(3); }},
+    {16, [](const MyVar& s) { return s.HacksawPieceTakeArr.is(1) && s.HacksawPieceHitArr.any(3); }},
+    {24, [](const MyVar& s) { return s.SickleTakeArr.is(2) && s.SickleHitArr.any(2); }},
+    {31, [](const MyVar& s) { return !s.BucketTakeArr.is(1); }},
+    {34, [](const MyVar& s) { return s.PetrolcanTakeArr.is(3) && s.PetrolcanHitArr.any(2); }},
+    {42, [](const MyVar& s) { return s.HammerTakeArr.is(3) && s.HammerHitArr.any(3); }},
+    {20, [](const MyVar& s) { return s.RopeTakeArr.is(1) && s.RopeHitArr.any(2); }},
 }};
 
-bool shortFlyIn(int id) {
+bool shortFlyIn(const MyVar& state, int id) {
     const auto row = std::find_if(kShortFlyIns.begin(), kShortFlyIns.end(),
                                   [id](const ShortFlyIn& r) { return r.id == id; });
-    return row != kShortFlyIns.end() && row->holds();
+    return row != kShortFlyIns.end() && row->holds(state);
 }
 
 }  // namespace
@@ -60,8 +53,8 @@ void Ads::subtakeInv(int id) {
     if (auto pictures = std::dynamic_pointer_cast<rt::Clip>(proxy)) pictures->gotoAndStop(id);
     proxy->setAlpha(1);
     DisabledFunc();
-    const bool isShort = shortFlyIn(id);
-    if (id == 31 && isShort) MyVar::BucketTakeArr.set(1);
+    const bool isShort = shortFlyIn(state_, id);
+    if (id == 31 && isShort) state_.BucketTakeArr.set(1);
     rt::Sequence flight(proxy);
     if (isShort) {
         proxy->setPosition(kShortStart.x, kShortStart.y);

@@ -84,13 +84,13 @@ void Ads::inventrys() {
 }
 
 void Ads::PtextFun() {
-    showCounter(*this, 17, MyVar::PieceCount);
+    showCounter(*this, 17, state_.PieceCount);
 }
 void Ads::StextFun() {
-    showCounter(*this, 46, MyVar::StickCount);
+    showCounter(*this, 46, state_.StickCount);
 }
 void Ads::LtextFun() {
-    showCounter(*this, 60, MyVar::LadderRopeCount);
+    showCounter(*this, 60, state_.LadderRopeCount);
 }
 
 void Ads::ResumeTextFun() {

@@ -44,9 +44,9 @@ void Ads::pannalscontentclicks(const rt::TouchEvent& event) {
     }
 
     if (const CountedItem* counted = countedItem(ans)) {
-        if (*counted->count >= 1) {
+        if (state_.*counted->count >= 1) {
             (this->*counted->countOut)();
-            pressed->gotoAndStop(*counted->count <= 0 ? 2 : 1);
+            pressed->gotoAndStop(state_.*counted->count <= 0 ? 2 : 1);
         }
     } else {
         pressed->gotoAndStop(2);

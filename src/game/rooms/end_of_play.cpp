@@ -6,11 +6,11 @@
 namespace game {
 
 void Ads::clearDownPressed() {
-    MyVar::downPressed = false;
+    state_.downPressed = false;
 }
 
 void Ads::clearTopCount() {
-    MyVar::TopCount = 0;
+    state_.TopCount = 0;
 }
 
 void Ads::hideNavigationButtons() {

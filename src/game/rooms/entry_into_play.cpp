@@ -18,13 +18,13 @@ void Ads::coomonfunscalls() {
     onButtonPress("Left_btn", "Left_btnFun", &Ads::Left_btnFun);
     onButtonPress("Up_btn", "Up_btnFun", &Ads::Up_btnFun);
     onButtonPress("mute_btn", "mutefun", &Ads::mutefun);
-    MyVar::HitClip = false;
+    state_.HitClip = false;
     DragClip = false;
-    if (MyVar::TopCount == 0) BtnVisible_Fun();
+    if (state_.TopCount == 0) BtnVisible_Fun();
     if (!array.empty()) layOutBar();
     showSmartBanner();
     ResumeTextFun();
-    if (MyVar::KeyHitArr.is(4)) {
+    if (state_.KeyHitArr.is(4)) {
         allremovedfuns();
         showEndScreen();
         return;

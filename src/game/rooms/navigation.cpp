@@ -18,7 +18,7 @@ std::string openingHandlerName(int sceneNumber) {
 
 void Ads::Right_btnFun() {
     playSound("Button");
-    MyVar::TopCount = 0;
+    state_.TopCount = 0;
     RemFun();
     const SceneInfo* scene = sceneByLabel(currentLabel());
     if (scene && scene->number < static_cast<int>(kScenes.size())) {
@@ -28,7 +28,7 @@ void Ads::Right_btnFun() {
 
 void Ads::Left_btnFun() {
     playSound("Button");
-    MyVar::TopCount = 0;
+    state_.TopCount = 0;
     RemFun();
     const SceneInfo* scene = sceneByLabel(currentLabel());
     if (scene && scene->number > 1) {
@@ -38,7 +38,7 @@ void Ads::Left_btnFun() {
 
 void Ads::Up_btnFun() {
     playSound("Button");
-    MyVar::TopCount = 0;
+    state_.TopCount = 0;
     RemFun();
 }
 
@@ -55,7 +55,7 @@ void Ads::BtnVisible_Fun() {
     }
     const SceneInfo* scene = sceneByLabel(currentLabel());
     if (!scene) return;
-    if (!MyVar::downPressed) {
+    if (!state_.downPressed) {
         if (scene->number != static_cast<int>(kScenes.size())) {
             showNavigationButton("Right_btn", &Ads::Right_btnFun);
         }
@@ -71,8 +71,8 @@ void Ads::armViews(int sceneNumber) {
     if (!sceneClipNow) return;
     for (int k = scene.firstView; k <= scene.lastView; ++k) {
         auto view = sceneClipNow->clip("mv" + std::to_string(k));
-        if (!view || view->currentFrame() != 1 || MyVar::FrmArr.is(k)) continue;
-        if (k == 6 && !MyVar::LadderHitArr.is(1)) continue;
+        if (!view || view->currentFrame() != 1 || state_.FrmArr.is(k)) continue;
+        if (k == 6 && !state_.LadderHitArr.is(1)) continue;
         view->vars()["ind"] = static_cast<double>(view->index());
         view->vars()["cont"] = static_cast<double>(k);
         view->setButtonLook(true);
@@ -92,9 +92,9 @@ void Ads::openView(const std::shared_ptr<rt::Clip>& view) {
     view->setButtonLook(false);
     view->raiseToTop();
     if (view->currentFrame() != 1) return;
-    MyVar::cframe = currentFrame();
-    MyVar::downPressed = true;
-    MyVar::TopCount = static_cast<int>(view->number("cont"));
+    state_.cframe = currentFrame();
+    state_.downPressed = true;
+    state_.TopCount = static_cast<int>(view->number("cont"));
     BlackTweenFun1();
 }
 
@@ -104,14 +104,14 @@ void Ads::BlackTweenFun1() {
 }
 
 void Ads::BlackTweenFun() {
-    gotoAndStop(MyVar::cframe);
+    gotoAndStop(state_.cframe);
 }
 
 void Ads::Down_btnFun() {
     playSound("Button");
     RemFun();
-    MyVar::downPressed = false;
-    MyVar::TopCount = 0;
+    state_.downPressed = false;
+    state_.TopCount = 0;
     BtnVisible_Fun();
     auto view = MClip.lock();
     if (view) view->gotoAndStop(1);
@@ -134,20 +134,20 @@ void Ads::sceneFrame(int frame) {
     }
     BtnVisible_Fun();
     const SceneInfo& scene = *sceneAtFrame(frame);
-    if (MyVar::downPressed && MyVar::TopCount >= 1) {
+    if (state_.downPressed && state_.TopCount >= 1) {
         if (auto sceneClipNow = clip(scene.clip)) {
-            if (auto view = sceneClipNow->clip("mv" + std::to_string(MyVar::TopCount))) {
+            if (auto view = sceneClipNow->clip("mv" + std::to_string(state_.TopCount))) {
                 MClip = view;
                 view->vars()["ind"] = static_cast<double>(view->index());
                 view->gotoAndStop(2);
                 view->raiseToTop();
             }
         }
-    } else if (!MyVar::downPressed) {
-        MyVar::TopCount = 0;
+    } else if (!state_.downPressed) {
+        state_.TopCount = 0;
     }
-    MyVar::lastFrame = frame;
-    store_->set("lastFrame", MyVar::lastFrame);
+    state_.lastFrame = frame;
+    store_->set("lastFrame", state_.lastFrame);
     if (frame != kFirstSceneFrame) {
         coomonfunscalls();
         if (currentFrame() != frame) return;

@@ -7,7 +7,23 @@
 
 namespace game {
 
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+namespace {
+
+// A clip class whose constructor takes the game state after its symbol.
+template <class T>
+void addWithState(rt::ClassRegistry& classes, std::string className, MyVar& state) {
+    classes.add(
+        std::move(className),
+        [&state](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<T>(runtime, symbol, state);
+        },
+        rt::FirstFrame::Waits);
+}
+
+}  // namespace
+
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
+                                MyVar& state) {
     std::string faults;
     for (const kit::ClipNeeds& needs : lockAndPuzzleClipNeeds()) {
         for (const std::string& fault : kit::checkNeeds(library, needs)) faults += fault + "; ";
@@ -16,20 +32,20 @@ void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibr
     for (const CodeLockRow& lock : codeLocks()) {
         classes.add(
             lock.contentClass,
-            [&lock](rt::Runtime& runtime, const rt::Symbol& symbol) {
-                return std::make_shared<CodeLock>(runtime, symbol, lock);
+            [&lock, &state](rt::Runtime& runtime, const rt::Symbol& symbol) {
+                return std::make_shared<CodeLock>(runtime, symbol, lock, state);
             },
             rt::FirstFrame::Waits);
         classes.add(
             lock.viewClass,
-            [&lock](rt::Runtime& runtime, const rt::Symbol& symbol) {
-                return std::make_shared<CodeLockView>(runtime, symbol, lock);
+            [&lock, &state](rt::Runtime& runtime, const rt::Symbol& symbol) {
+                return std::make_shared<CodeLockView>(runtime, symbol, lock, state);
             },
             rt::FirstFrame::Waits);
     }
-    classes.add<RotationPuzzle>("Symbol82_489");
-    classes.add<RotationPuzzleView>("Symbol81_486");
-    classes.add<WoodPile>(WoodPile::kClassName);
+    addWithState<RotationPuzzle>(classes, "Symbol82_489", state);
+    addWithState<RotationPuzzleView>(classes, "Symbol81_486", state);
+    addWithState<WoodPile>(classes, WoodPile::kClassName, state);
 }
 
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/class_registry.hpp"
 #include "runtime/symbol.hpp"
 
@@ -13,7 +14,8 @@ namespace game {
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds();
 
 // Registers each class under its class name. Throws rt::ContentError listing every frame,
-// label or child that `library` lacks.
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library);
+// label or child that `library` lacks. The clips read and write `state`.
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
+                                MyVar& state);
 
 }  // namespace game

@@ -39,7 +39,8 @@ std::vector<kit::ClipNeeds> sceneClipNeeds() {
     return needs;
 }
 
-void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library) {
+void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
+                        MyVar& state) {
     std::string faults;
     for (const kit::ClipNeeds& needs : sceneClipNeeds()) {
         for (const std::string& fault : kit::checkNeeds(library, needs)) faults += fault + "; ";
@@ -48,8 +49,8 @@ void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& lib
     for (const kit::ClipRow& row : sceneClipRows()) {
         classes.add(
             std::string(row.className),
-            [&row](rt::Runtime& runtime, const rt::Symbol& symbol) {
-                return std::make_shared<kit::KitClip>(runtime, symbol, row);
+            [&row, &state](rt::Runtime& runtime, const rt::Symbol& symbol) {
+                return std::make_shared<kit::KitClip>(runtime, symbol, row, state);
             },
             waitsOnFirstFrame(row) ? rt::FirstFrame::Waits : rt::FirstFrame::Plays);
     }

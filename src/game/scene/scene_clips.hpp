@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/class_registry.hpp"
 #include "runtime/symbol.hpp"
 
@@ -18,7 +19,7 @@ std::vector<kit::ClipNeeds> sceneClipNeeds();
 
 // Registers each scripted scene clip under its class name. Throws std::invalid_argument for a
 // flag no field of the game state holds, and rt::ContentError listing every frame, label or
-// child that `library` lacks.
-void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library);
+// child that `library` lacks. The clips read and write `state`.
+void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library, MyVar& state);
 
 }  // namespace game

@@ -132,7 +132,7 @@ void Ads::initAds() {
 }
 
 void Ads::timerFun() {
-    if (timedeactive || !gametimeStart || gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
+    if (timedeactive || !gametimeStart || gametimePause || state_.monVal || state_.Hint_clicked ||
         countdownShowing() || gameStatus) {
         return;
     }

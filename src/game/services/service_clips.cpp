@@ -11,11 +11,12 @@ namespace {
 // close event hides it.
 class Symbol2copy17_285 : public rt::Clip {
   public:
-    Symbol2copy17_285(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
-        addFrameScript(1, [this] {
+    Symbol2copy17_285(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state)
+        : rt::Clip(runtime, symbol) {
+        addFrameScript(1, [this, &state] {
             stop();
-            answerOnTap("vid_Btn", MyVar::yes_Clicked);
-            answerOnTap("vidNo_Btn", MyVar::no_Clicked);
+            answerOnTap("vid_Btn", state.yes_Clicked);
+            answerOnTap("vidNo_Btn", state.no_Clicked);
         });
     }
 
@@ -56,8 +57,13 @@ class Symbol1copy5_8 : public rt::Clip {
 
 }  // namespace
 
-void registerServiceClips(rt::ClassRegistry& classes) {
-    classes.add<Symbol2copy17_285>("Symbol2copy17_285");
+void registerServiceClips(rt::ClassRegistry& classes, MyVar& state) {
+    classes.add(
+        "Symbol2copy17_285",
+        [&state](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<Symbol2copy17_285>(runtime, symbol, state);
+        },
+        rt::FirstFrame::Waits);
     classes.add<Symbol1copy5_8>("Symbol1copy5_8");
 }
 

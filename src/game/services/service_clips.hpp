@@ -2,10 +2,11 @@
 // the video countdown.
 #pragma once
 
+#include "game/state/my_var.hpp"
 #include "runtime/class_registry.hpp"
 
 namespace game {
 
-void registerServiceClips(rt::ClassRegistry& classes);
+void registerServiceClips(rt::ClassRegistry& classes, MyVar& state);
 
 }  // namespace game

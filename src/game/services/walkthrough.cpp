@@ -31,7 +31,7 @@ void Ads::openWalkthroughPage() {
         openPage(page);
         return;
     }
-    const guide::Step* step = guide::next(*this);
+    const guide::Step* step = guide::next(state_);
     services_.browser->openOwnPage(guide::kWalkthroughFile,
                                    step ? guide::stepAnchor(step->number) : std::string());
 }
@@ -52,7 +52,7 @@ void Ads::armWalkthroughButton() {
 
 void Ads::walk_fun() {
     playSound("Button");
-    MyVar::Hint_clicked = true;
+    state_.Hint_clicked = true;
     if (auto dialog = childByName("watch_vid")) dialog->setVisible(true);
 }
 
@@ -61,37 +61,37 @@ void Ads::playVideo() {
     auto closeQuestion = [this] {
         if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
     };
-    if (MyVar::yes_Clicked) {
+    if (state_.yes_Clicked) {
         services_.sound->stopAll();
-        MyVar::yes_Clicked = false;
-        if (s.AdColony->isSupported() && !MyVar::screenDismiss && s.RequestFilled) {
-            if (!MyVar::monVal) AdColonyFun();
-        } else if (!MyVar::screenDismiss && MyVar::Hint_clicked && s.zoneStr == s.zoneId &&
+        state_.yes_Clicked = false;
+        if (s.AdColony->isSupported() && !state_.screenDismiss && s.RequestFilled) {
+            if (!state_.monVal) AdColonyFun();
+        } else if (!state_.screenDismiss && state_.Hint_clicked && s.zoneStr == s.zoneId &&
                    !s.RequestFilled) {
             // The service said no video is available: the page opens without one.
-            MyVar::Hint_clicked = false;
-            MyVar::yes_Clicked = false;
-            MyVar::no_Clicked = false;
+            state_.Hint_clicked = false;
+            state_.yes_Clicked = false;
+            state_.no_Clicked = false;
             closeQuestion();
             openWalkthroughPage();
-        } else if (MyVar::screenDismiss) {
-            MyVar::no_Clicked = false;
-            MyVar::Hint_clicked = false;
+        } else if (state_.screenDismiss) {
+            state_.no_Clicked = false;
+            state_.Hint_clicked = false;
             closeQuestion();
             openWalkthroughPage();
         }
         return;
     }
-    if (MyVar::no_Clicked) {
-        MyVar::Hint_clicked = false;
-        MyVar::no_Clicked = false;
+    if (state_.no_Clicked) {
+        state_.Hint_clicked = false;
+        state_.no_Clicked = false;
         closeQuestion();
     }
 }
 
 void Ads::AdColonyFun() {
     ServiceState& s = *serviceState_;
-    if (MyVar::monVal || !s.AdColony->isSupported() || !s.interstitialVideoAd) return;
+    if (state_.monVal || !s.AdColony->isSupported() || !s.interstitialVideoAd) return;
     s.AdColony->showVideo(*s.interstitialVideoAd);
 }
 
@@ -115,12 +115,12 @@ void Ads::handleInterstitialEvent(const platform::VideoEvent& event) {
             log.write("Ad Closing: " + zone);
             s.RequestFilled = false;
             requestRewardedVideo();
-            if (!MyVar::screenDismiss && MyVar::Hint_clicked && s.zoneStr == s.zoneId) {
-                MyVar::Hint_clicked = false;
-                MyVar::yes_Clicked = false;
-                MyVar::no_Clicked = false;
+            if (!state_.screenDismiss && state_.Hint_clicked && s.zoneStr == s.zoneId) {
+                state_.Hint_clicked = false;
+                state_.yes_Clicked = false;
+                state_.no_Clicked = false;
                 if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
-                MyVar::screenDismiss = true;
+                state_.screenDismiss = true;
                 openWalkthroughPage();
             }
             break;

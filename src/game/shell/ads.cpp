@@ -6,10 +6,11 @@
 namespace game {
 
 Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
-         FieldRegistry& fields)
+         FieldRegistry& fields, MyVar& state)
     : rt::Clip(runtime, symbol),
       services_(services),
       fields_(fields),
+      state_(state),
       store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log)),
       serviceState_(std::make_unique<ServiceState>(runtime)) {
     // The outside services answer on this game's clock while it runs. Their answers belong

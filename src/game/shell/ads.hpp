@@ -12,6 +12,7 @@
 #include "game/inventory/inventory_bar_view.hpp"
 #include "game/services/service_state.hpp"
 #include "game/state/field_registry.hpp"
+#include "game/state/my_var.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
 #include "runtime/clip.hpp"
@@ -23,7 +24,7 @@ namespace game {
 class Ads : public rt::Clip {
   public:
     Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
-        FieldRegistry& fields);
+        FieldRegistry& fields, MyVar& state);
     ~Ads() override;
 
     // The root clip of a runtime whose root is an Ads (scene clips reach it this way).
@@ -230,6 +231,8 @@ class Ads : public rt::Clip {
     void openWalkthroughPage();
 
     platform::PlatformServices& services() { return services_; }
+    // The game state of this game.
+    MyVar& state() { return state_; }
     platform::KeyValueStore& store() { return *store_; }
 
     // --- fields of the root clip (names as the game's handlers use them)
@@ -291,6 +294,7 @@ class Ads : public rt::Clip {
 
     platform::PlatformServices& services_;
     FieldRegistry& fields_;
+    MyVar& state_;
     InventoryBarView barView_;
     std::unique_ptr<platform::KeyValueStore> store_;
     std::unique_ptr<ServiceState> serviceState_;

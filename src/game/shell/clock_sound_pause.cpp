@@ -15,8 +15,8 @@ std::string twoDigits(int value) {
 }  // namespace
 
 void Ads::gametimer() {
-    if (timerbool || !gametimeStart || timedeactive || gametimePause || MyVar::monVal ||
-        MyVar::Hint_clicked || countdownShowing() || timerunss >= kMaxPlaySeconds) {
+    if (timerbool || !gametimeStart || timedeactive || gametimePause || state_.monVal ||
+        state_.Hint_clicked || countdownShowing() || timerunss >= kMaxPlaySeconds) {
         return;
     }
     ++timerunss;

@@ -28,11 +28,11 @@ void Ads::isConnectionOn() {
             hasMobile = false;
         }
     }
-    const bool playBegun = once || MyVar::monopen;
+    const bool playBegun = once || state_.monopen;
     if (hasWifi || hasMobile) {
         if (auto notice = childByName("popUp")) notice->setVisible(false);
-        if (playBegun && MyVar::monVal) {
-            MyVar::monVal = false;
+        if (playBegun && state_.monVal) {
+            state_.monVal = false;
             if (gametimeStart) {
                 destroyAd();
                 banner_new();
@@ -41,11 +41,11 @@ void Ads::isConnectionOn() {
         return;
     }
     if (!playBegun) return;
-    MyVar::monVal = true;
+    state_.monVal = true;
     delay(kNoticeDelayMs, [this] {
         // The connection may have come back within the delay: a notice whose only button quits
         // must not cover a game that can go on.
-        if (!MyVar::monVal || !(once || MyVar::monopen)) return;
+        if (!state_.monVal || !(once || state_.monopen)) return;
         services_.sound->stopAll();
         if (auto notice = childByName("popUp")) notice->setVisible(true);
     });

@@ -75,7 +75,7 @@ void Ads::frame3Instructions() {
 
 void Ads::nxtpage() {
     playSound("Button");
-    MyVar::monopen = true;
+    state_.monopen = true;
     gametimeStart = true;
     initAds();
     showSmartBanner();
@@ -86,17 +86,17 @@ void Ads::loadbtn_fun() {
     playSound("Button");
     showSmartBanner();
     if (!loadFun()) return;
-    MyVar::monopen = true;
+    state_.monopen = true;
     gametimeStart = true;
     startCountdownTimer();
-    gotoAndStop(MyVar::lastFrame);
+    gotoAndStop(state_.lastFrame);
 }
 
 void Ads::frame11End() {
     stop();
     onButtonPress("rateBtn", "rate", &Ads::rateAction);
-    MyVar::lastFrame = kEndFrame;
-    store_->set("lastFrame", MyVar::lastFrame);
+    state_.lastFrame = kEndFrame;
+    store_->set("lastFrame", state_.lastFrame);
     gametimeStart = false;
     gameStatus = true;
     runtime().stage().setPointerVisible(true);
@@ -112,7 +112,7 @@ void Ads::playNow() {
     tInt.reset();
     destroyAd();
     store_->clear();
-    MyVar::reset_fun();
+    state_.reset_fun();
     resetvaribl();
     gotoAndStop("playpage");
 }

@@ -3,7 +3,6 @@
 
 #include "game/inventory/counted_items.hpp"
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
 #include "game/state/save_record.hpp"
 
 namespace game {
@@ -14,27 +13,24 @@ void Ads::saveFun() {
     // loses it.
     std::vector<int> counters;
     for (const CountedItem& item : countedItems()) {
-        counters.push_back(*item.count);
-        *item.count = heldParts(item);
+        counters.push_back(state_.*item.count);
+        state_.*item.count = heldParts(state_, item);
     }
     // A failed write leaves the earlier record on the device; the store reports it.
-    SaveRecord::save(*store_, fields_);
-    for (std::size_t k = 0; k < counters.size(); ++k) *countedItems()[k].count = counters[k];
+    SaveRecord::save(*store_, fields_, state_);
+    for (std::size_t k = 0; k < counters.size(); ++k) state_.*countedItems()[k].count = counters[k];
 }
 
 bool Ads::loadFun() {
-    const LoadResult result = SaveRecord::load(*store_, fields_);
+    const LoadResult result = SaveRecord::load(*store_, fields_, state_);
     once = false;
     if (!result) {
         services_.log->write("The saved game cannot be continued: " + result.reason);
         return false;
     }
     // The counters follow from what was taken and placed, whatever a record says of them.
-    for (const CountedItem& item : countedItems()) *item.count = heldParts(item);
-    MyVar::LadderRopeTakeCount = 0;
-    for (int k = 1; k <= MyVar::LadderRopeTakeArr.size(); ++k) {
-        MyVar::LadderRopeTakeCount += MyVar::LadderRopeTakeArr.is(k) ? 1 : 0;
-    }
+    for (const CountedItem& item : countedItems()) state_.*item.count = heldParts(state_, item);
+    state_.LadderRopeTakeCount = state_.LadderRopeTakeArr.count();
     // A list that names an item twice keeps its first entry.
     std::vector<int> unique;
     for (int id : array) {

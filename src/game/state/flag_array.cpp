@@ -6,6 +6,13 @@ namespace game {
 
 FlagArray::FlagArray(int n) : size_(std::clamp(n, 0, kCapacity)) {}
 
+int FlagArray::count(int k) const {
+    const int n = std::clamp(k, 0, size_);
+    if (n == kCapacity) return count();
+    const std::bitset<kCapacity> firstN = (std::bitset<kCapacity>{1} << n).to_ullong() - 1;
+    return static_cast<int>((flags_ & firstN).count());
+}
+
 FieldValue FlagArray::toJson() const {
     FieldValue list = FieldValue::array();
     list.push_back("");

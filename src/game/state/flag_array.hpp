@@ -26,6 +26,12 @@ class FlagArray {
         if (k >= 1 && k <= size()) flags_[index(k)] = true;
     }
     int size() const { return size_; }
+    // How many elements are "true": of all, or of elements 1..k.
+    int count() const { return static_cast<int>(flags_.count()); }
+    int count(int k) const;
+    // Some element is "true": of all, or of elements 1..k.
+    bool any() const { return flags_.any(); }
+    bool any(int k) const { return count(k) > 0; }
 
     // ["", "false", "true", ...]: element 0 is the empty text.
     FieldValue toJson() const;

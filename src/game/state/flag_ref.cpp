@@ -50,19 +50,19 @@ FlagRef::FlagRef(std::string_view name) : name_(name) {
     }
 }
 
-bool FlagRef::isSet() const {
-    if (array_) return array_->is(element_);
-    if (boolean_) return *boolean_;
-    return *counter_ == 1;
+bool FlagRef::isSet(const MyVar& state) const {
+    if (array_) return (state.*array_).is(element_);
+    if (boolean_) return state.*boolean_;
+    return state.*counter_ == 1;
 }
 
-void FlagRef::set() const {
+void FlagRef::set(MyVar& state) const {
     if (array_) {
-        array_->set(element_);
+        (state.*array_).set(element_);
     } else if (boolean_) {
-        *boolean_ = true;
+        state.*boolean_ = true;
     } else {
-        *counter_ = 1;
+        state.*counter_ = 1;
     }
 }
 
@@ -77,9 +77,9 @@ Condition::Condition(std::string_view text) {
     }
 }
 
-bool Condition::holds() const {
+bool Condition::holds(const MyVar& state) const {
     for (const Term& t : terms_) {
-        if (t.flag.isSet() != t.wanted) return false;
+        if (t.flag.isSet(state) != t.wanted) return false;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 namespace game {
 
 class FlagArray;
+struct MyVar;
 
 class FlagRef {
   public:
@@ -19,16 +20,16 @@ class FlagRef {
     FlagRef(std::string_view name);  // NOLINT: tables write flags as plain texts
     FlagRef(const char* name) : FlagRef(std::string_view(name)) {}  // NOLINT
 
-    bool isSet() const;
-    void set() const;
+    bool isSet(const MyVar& state) const;
+    void set(MyVar& state) const;
     const std::string& name() const { return name_; }
 
   private:
     std::string name_;
-    FlagArray* array_ = nullptr;
+    FlagArray MyVar::*array_ = nullptr;
     int element_ = 0;
-    bool* boolean_ = nullptr;
-    int* counter_ = nullptr;
+    bool MyVar::*boolean_ = nullptr;
+    int MyVar::*counter_ = nullptr;
 };
 
 // All of a list of flag tests: "a & !b" holds when a is set and b is not. An empty condition
@@ -39,7 +40,7 @@ class Condition {
     Condition(std::string_view text);  // NOLINT: tables write conditions as plain texts
     Condition(const char* text) : Condition(std::string_view(text)) {}  // NOLINT
 
-    bool holds() const;
+    bool holds(const MyVar& state) const;
     bool empty() const { return terms_.empty(); }
 
   private:

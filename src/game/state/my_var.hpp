@@ -1,7 +1,7 @@
-// MyVar: every bit of game progress, in class-wide fields read and written by name from any clip.
-// The initial values and whether the save record carries a field are in one table, kFields in
-// my_var.cpp; reset_fun, the field registry and the save record all work from it. The fields
-// hold their initial values from start-up on.
+// MyVar: every bit of game progress of one game, a value the game owns and hands to what reads or
+// writes it. The initial values, ranges and whether the save record carries a field are in one
+// table, kFields in my_var.cpp; construction, reset_fun, the field registry and the save record
+// all work from it.
 #pragma once
 
 #include <limits>
@@ -17,175 +17,176 @@
 namespace game {
 
 struct MyVar {
-    MyVar() = delete;
+    // Every field at its initial value.
+    MyVar();
 
     // Every field but `so` back to its initial value, with a new FlagArray for each flag array.
-    static void reset_fun();
+    void reset_fun();
 
     // `so`, the handle of the local store, is not kept here: the root clip owns the store
     // (Ads::store()) and hands it to SaveRecord for each save and load.
 
-    static inline bool yes_Clicked{};
-    static inline bool no_Clicked{};
-    static inline bool screenDismiss{};
-    static inline int lastFrame{};
-    static inline int TopCount{};
-    static inline bool DragClip{};
-    static inline double panelFrame{};
-    static inline int bgf{};
-    static inline bool HitClip{};
-    static inline bool menu_clicked{};
-    static inline int cframe{};
-    static inline bool downPressed{};
-    static inline bool monopen{};
-    static inline bool monVal{};
-    static inline bool Hint_clicked{};
+    bool yes_Clicked{};
+    bool no_Clicked{};
+    bool screenDismiss{};
+    int lastFrame{};
+    int TopCount{};
+    bool DragClip{};
+    double panelFrame{};
+    int bgf{};
+    bool HitClip{};
+    bool menu_clicked{};
+    int cframe{};
+    bool downPressed{};
+    bool monopen{};
+    bool monVal{};
+    bool Hint_clicked{};
 
-    static inline FlagArray FrmArr{};
-    static inline FlagArray ClothTakeArr{};
-    static inline FlagArray ClothHitArr{};
-    static inline FlagArray SickleTakeArr{};
-    static inline FlagArray SickleHitArr{};
-    static inline FlagArray BowlTakeArr{};
-    static inline FlagArray BowlHitArr{};
-    static inline FlagArray LadderTakeArr{};
-    static inline FlagArray LadderHitArr{};
-    static inline FlagArray CuttingPlierTakeArr{};
-    static inline FlagArray CuttingPlierHitArr{};
-    static inline FlagArray KeyTakeArr{};
-    static inline FlagArray KeyHitArr{};
-    static inline FlagArray HammerTakeArr{};
-    static inline FlagArray HammerHitArr{};
-    static inline FlagArray HacksawPieceTakeArr{};
-    static inline FlagArray HacksawPieceHitArr{};
-    static inline FlagArray PieceTakeArr{};
-    static inline FlagArray PieceHitArr{};
-    static inline FlagArray RopeTakeArr{};
-    static inline FlagArray RopeHitArr{};
-    static inline FlagArray RodTakeArr{};
-    static inline FlagArray RodHitArr{};
-    static inline FlagArray PetrolcanTakeArr{};
-    static inline FlagArray PetrolcanHitArr{};
-    static inline FlagArray CrowbarTakeArr{};
-    static inline FlagArray CrowbarHitArr{};
-    static inline FlagArray BucketTakeArr{};
-    static inline FlagArray BucketHitArr{};
-    static inline FlagArray ScrewdriverTakeArr{};
-    static inline FlagArray ScrewdriverHitArr{};
-    static inline FlagArray IconTakeArr{};
-    static inline FlagArray IconHitArr{};
-    static inline FlagArray StickTakeArr{};
-    static inline FlagArray StickHitArr{};
-    static inline FlagArray MagnetTakeArr{};
-    static inline FlagArray MagnetHitArr{};
-    static inline FlagArray LadderRopeTakeArr{};
-    static inline FlagArray LadderRopeHitArr{};
-    static inline FlagArray TrowelTakeArr{};
-    static inline FlagArray TrowelHitArr{};
-    static inline FlagArray HookTakeArr{};
-    static inline FlagArray StoneHitArr{};
-    static inline FlagArray GlassHitArr{};
-    static inline FlagArray WoodArr{};
-    static inline FlagArray OpenArr{};
+    FlagArray FrmArr{};
+    FlagArray ClothTakeArr{};
+    FlagArray ClothHitArr{};
+    FlagArray SickleTakeArr{};
+    FlagArray SickleHitArr{};
+    FlagArray BowlTakeArr{};
+    FlagArray BowlHitArr{};
+    FlagArray LadderTakeArr{};
+    FlagArray LadderHitArr{};
+    FlagArray CuttingPlierTakeArr{};
+    FlagArray CuttingPlierHitArr{};
+    FlagArray KeyTakeArr{};
+    FlagArray KeyHitArr{};
+    FlagArray HammerTakeArr{};
+    FlagArray HammerHitArr{};
+    FlagArray HacksawPieceTakeArr{};
+    FlagArray HacksawPieceHitArr{};
+    FlagArray PieceTakeArr{};
+    FlagArray PieceHitArr{};
+    FlagArray RopeTakeArr{};
+    FlagArray RopeHitArr{};
+    FlagArray RodTakeArr{};
+    FlagArray RodHitArr{};
+    FlagArray PetrolcanTakeArr{};
+    FlagArray PetrolcanHitArr{};
+    FlagArray CrowbarTakeArr{};
+    FlagArray CrowbarHitArr{};
+    FlagArray BucketTakeArr{};
+    FlagArray BucketHitArr{};
+    FlagArray ScrewdriverTakeArr{};
+    FlagArray ScrewdriverHitArr{};
+    FlagArray IconTakeArr{};
+    FlagArray IconHitArr{};
+    FlagArray StickTakeArr{};
+    FlagArray StickHitArr{};
+    FlagArray MagnetTakeArr{};
+    FlagArray MagnetHitArr{};
+    FlagArray LadderRopeTakeArr{};
+    FlagArray LadderRopeHitArr{};
+    FlagArray TrowelTakeArr{};
+    FlagArray TrowelHitArr{};
+    FlagArray HookTakeArr{};
+    FlagArray StoneHitArr{};
+    FlagArray GlassHitArr{};
+    FlagArray WoodArr{};
+    FlagArray OpenArr{};
 
-    static inline int bowlstoneNum{};
-    static inline int leafNum{};
-    static inline int scraper1Num{};
-    static inline int stone1Num{};
-    static inline int glass1Num{};
-    static inline int bag1Num{};
-    static inline int scroll1Num{};
-    static inline int steelrodNum{};
-    static inline int tube1Num{};
-    static inline int egg1Num{};
-    static inline int round1Num{};
-    static inline int pump1Num{};
-    static inline int star1Num{};
-    static inline int hornNum{};
-    static inline int bricksNum{};
-    static inline int brush1Num{};
-    static inline int spannerNum{};
-    static inline int yellowrodNum{};
-    static inline int handle1Num{};
+    int bowlstoneNum{};
+    int leafNum{};
+    int scraper1Num{};
+    int stone1Num{};
+    int glass1Num{};
+    int bag1Num{};
+    int scroll1Num{};
+    int steelrodNum{};
+    int tube1Num{};
+    int egg1Num{};
+    int round1Num{};
+    int pump1Num{};
+    int star1Num{};
+    int hornNum{};
+    int bricksNum{};
+    int brush1Num{};
+    int spannerNum{};
+    int yellowrodNum{};
+    int handle1Num{};
 
-    static inline int PieceCount{};
-    static inline int PieceHitCount{};
-    static inline int StickCount{};
-    static inline int StickHitCount{};
-    static inline int LadderRopeCount{};
-    static inline int LadderRopeTakeCount{};
-    static inline int LadderRopeHitCount{};
+    int PieceCount{};
+    int PieceHitCount{};
+    int StickCount{};
+    int StickHitCount{};
+    int LadderRopeCount{};
+    int LadderRopeTakeCount{};
+    int LadderRopeHitCount{};
 
-    static inline bool SymbolClue1{};
-    static inline bool SymbolClue2{};
-    static inline bool SymbolClue3{};
-    static inline bool SymbolDone{};
-    static inline bool WallClue{};
-    static inline bool WallDone{};
-    static inline bool BrickClue{};
-    static inline bool BrickDone{};
-    static inline bool SwapDone{};
+    bool SymbolClue1{};
+    bool SymbolClue2{};
+    bool SymbolClue3{};
+    bool SymbolDone{};
+    bool WallClue{};
+    bool WallDone{};
+    bool BrickClue{};
+    bool BrickDone{};
+    bool SwapDone{};
 
-    static inline bool leaf_hitted{};
-    static inline bool bowlstone_hitted{};
-    static inline bool scraper1_hitted{};
-    static inline bool stone1_hitted{};
-    static inline bool stone2_hitted{};
-    static inline bool stone3_hitted{};
-    static inline bool stone4_hitted{};
-    static inline bool glass1_hitted{};
-    static inline bool glass2_hitted{};
-    static inline bool glass3_hitted{};
-    static inline bool hacksawpiece1_hitted{};
-    static inline bool hacksawpiece2_hitted{};
-    static inline bool hacksawpiece3_hitted{};
-    static inline bool steelrod_hitted{};
-    static inline bool sickle1_hitted{};
-    static inline bool sickle2_hitted{};
-    static inline bool petrolcan1_hitted{};
-    static inline bool petrolcan2_hitted{};
-    static inline bool round1_hitted{};
-    static inline bool tube1_hitted{};
-    static inline bool pump1_hitted{};
-    static inline bool egg1_hitted{};
-    static inline bool star1_hitted{};
-    static inline bool Pieces_hitted{};
-    static inline bool hammer1_hitted{};
-    static inline bool hammer2_hitted{};
-    static inline bool hammer3_hitted{};
-    static inline bool horn_hitted{};
-    static inline bool bricks_hitted{};
-    static inline bool brush1_hitted{};
-    static inline bool rope1_hitted{};
-    static inline bool rope2_hitted{};
-    static inline bool spanner_hitted{};
-    static inline bool yellowrod_hitted{};
-    static inline bool Icons_hitted{};
-    static inline bool handle1_hitted{};
-    static inline bool Crowbars_hitted{};
-    static inline bool Sticks_hitted{};
-    static inline bool Ladderropes_hitted{};
+    bool leaf_hitted{};
+    bool bowlstone_hitted{};
+    bool scraper1_hitted{};
+    bool stone1_hitted{};
+    bool stone2_hitted{};
+    bool stone3_hitted{};
+    bool stone4_hitted{};
+    bool glass1_hitted{};
+    bool glass2_hitted{};
+    bool glass3_hitted{};
+    bool hacksawpiece1_hitted{};
+    bool hacksawpiece2_hitted{};
+    bool hacksawpiece3_hitted{};
+    bool steelrod_hitted{};
+    bool sickle1_hitted{};
+    bool sickle2_hitted{};
+    bool petrolcan1_hitted{};
+    bool petrolcan2_hitted{};
+    bool round1_hitted{};
+    bool tube1_hitted{};
+    bool pump1_hitted{};
+    bool egg1_hitted{};
+    bool star1_hitted{};
+    bool Pieces_hitted{};
+    bool hammer1_hitted{};
+    bool hammer2_hitted{};
+    bool hammer3_hitted{};
+    bool horn_hitted{};
+    bool bricks_hitted{};
+    bool brush1_hitted{};
+    bool rope1_hitted{};
+    bool rope2_hitted{};
+    bool spanner_hitted{};
+    bool yellowrod_hitted{};
+    bool Icons_hitted{};
+    bool handle1_hitted{};
+    bool Crowbars_hitted{};
+    bool Sticks_hitted{};
+    bool Ladderropes_hitted{};
 };
 
 // One row of the field table: a MyVar field, its initial value and whether the save record
 // carries it.
 struct MyVarField {
     struct Boolean {
-        bool* field;
+        bool MyVar::*field;
         bool initial;
     };
     struct Int {
-        int* field;
+        int MyVar::*field;
         int initial;
         int min;  // the values a set accepts
         int max;
     };
     struct Number {
-        double* field;
+        double MyVar::*field;
         double initial;
     };
     struct Flags {
-        FlagArray* field;
+        FlagArray MyVar::*field;
         int length;  // starts as that many "false"
     };
 
@@ -193,12 +194,12 @@ struct MyVarField {
     std::variant<Boolean, Int, Number, Flags> slot;
     bool saved;
 
-    FieldValue get() const;
+    FieldValue get(const MyVar& state) const;
     // Why `value` cannot go into the field (type, range, length or texts); nothing when it fits.
     std::optional<std::string> fault(const FieldValue& value) const;
     // Assigns `value` if it fits; false and nothing changed otherwise.
-    bool set(const FieldValue& value) const;
-    void reset() const;
+    bool set(MyVar& state, const FieldValue& value) const;
+    void reset(MyVar& state) const;
 };
 
 // Every field of MyVar, in its order.
@@ -206,7 +207,7 @@ std::span<const MyVarField> myVarFields();
 // The row of `name`, or nullptr.
 const MyVarField* findMyVarField(std::string_view name);
 
-// Registers every field as "MyVar.<name>".
-void registerMyVarFields(FieldRegistry& registry);
+// Registers every field of `state` as "MyVar.<name>".
+void registerMyVarFields(FieldRegistry& registry, MyVar& state);
 
 }  // namespace game

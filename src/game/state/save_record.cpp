@@ -214,7 +214,8 @@ const std::vector<std::string_view>& SaveRecord::keys() {
     return all;
 }
 
-bool SaveRecord::save(platform::KeyValueStore& store, const FieldRegistry& fields) {
+bool SaveRecord::save(platform::KeyValueStore& store, const FieldRegistry& fields,
+                      const MyVar& state) {
     // The store keeps a key where it was first set, so a partial record would set the order.
     const bool whole = std::all_of(entries().begin(), entries().end(), [&store](const Entry& e) {
         return store.read(e.key) != nullptr;
@@ -222,7 +223,7 @@ bool SaveRecord::save(platform::KeyValueStore& store, const FieldRegistry& field
     if (!whole) store.clear();
     for (const Entry& e : entries()) {
         if (e.field) {
-            store.set(e.key, e.field->get());
+            store.set(e.key, e.field->get(state));
         } else if (e.from.empty()) {
             store.set(e.key, nullptr);
         } else {
@@ -236,7 +237,8 @@ bool SaveRecord::save(platform::KeyValueStore& store, const FieldRegistry& field
     return store.write();
 }
 
-LoadResult SaveRecord::load(const platform::KeyValueStore& store, FieldRegistry& fields) {
+LoadResult SaveRecord::load(const platform::KeyValueStore& store, FieldRegistry& fields,
+                            MyVar& state) {
     if (Fault f = fault(store)) return {false, std::move(*f)};
 
     // Every root field is there before anything is assigned; kept to put back if a set fails.
@@ -256,11 +258,11 @@ LoadResult SaveRecord::load(const platform::KeyValueStore& store, FieldRegistry&
         }
     }
     for (const Entry& e : entries()) {
-        if (e.field) e.field->set(*store.read(e.key));
+        if (e.field) e.field->set(state, *store.read(e.key));
     }
     if (gameWon(store)) {
-        MyVar::downPressed = false;
-        MyVar::TopCount = 0;
+        state.downPressed = false;
+        state.TopCount = 0;
     }
     return {true, {}};
 }

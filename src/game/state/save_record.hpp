@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/state/field_registry.hpp"
+#include "game/state/my_var.hpp"
 #include "platform/key_value_store.hpp"
 
 namespace game {
@@ -30,12 +31,14 @@ class SaveRecord {
     // Sets every key from its field, in order, then writes the store to the device; the
     // write's outcome. A store that does not hold a whole record yet (say, only the
     // `lastFrame` of a scene frame) is cleared first, so the record's keys come in order.
-    static bool save(platform::KeyValueStore& store, const FieldRegistry& fields);
+    static bool save(platform::KeyValueStore& store, const FieldRegistry& fields,
+                     const MyVar& state);
 
     // Checks the whole record first and only then assigns every field; a refused record
     // changes nothing. `arr` goes into both `arr` and `dummyarry`; the references
     // (`bgSndObj`, `gid`, ...) are never read back.
-    static LoadResult load(const platform::KeyValueStore& store, FieldRegistry& fields);
+    static LoadResult load(const platform::KeyValueStore& store, FieldRegistry& fields,
+                           MyVar& state);
 
     // What is wrong with the record in the store: the first fault, naming its key.
     static std::optional<std::string> fault(const platform::KeyValueStore& store);

@@ -4,7 +4,6 @@
 
 #include "game/inventory/counted_items.hpp"
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -15,10 +14,10 @@ constexpr double kRemovedX = 1500;
 
 // The part is out of the bar: the entry goes with the last part held, or with the last slot.
 void takePart(Ads& root, const CountedItem& item) {
-    bool allPlaced = true;
-    for (int k = 1; k <= item.parts; ++k) allPlaced = allPlaced && item.hitArr->is(k);
+    const MyVar& state = root.state();
+    const bool allPlaced = (state.*item.hitArr).count(item.parts) == item.parts;
     auto proxy = root.childByName("called");
-    if (*item.count == 0 || allPlaced) {
+    if (state.*item.count == 0 || allPlaced) {
         if (auto clip = root.findPath("pannals.content.md" + std::to_string(item.id))) {
             clip->setX(kRemovedX);
         }
@@ -33,11 +32,11 @@ void takePart(Ads& root, const CountedItem& item) {
 }
 
 // What completes a set: the board plays on; the ladder is whole when both sets are in.
-void completeSet(const CountedItem& item, rt::Clip& content) {
-    *item.done = true;
+void completeSet(MyVar& state, const CountedItem& item, rt::Clip& content) {
+    state.*item.done = true;
     if (item.id == 17) {
         content.gotoAndPlay("a2");
-    } else if (MyVar::Sticks_hitted && MyVar::Ladderropes_hitted) {
+    } else if (state.Sticks_hitted && state.Ladderropes_hitted) {
         content.gotoAndStop("a2");
     }
 }
@@ -50,25 +49,27 @@ bool Ads::placeCountedPart(int id, const rt::ClipPtr& content) {
     for (int k = 1; k <= item->parts; ++k) {
         auto part = content->childByName(std::string(item->partPrefix) + std::to_string(k));
         if (!part) continue;
-        if (item->hitArr->is(k)) {
+        FlagArray& placedParts = state_.*item->hitArr;
+        int& placed = state_.*item->hitCount;
+        if (placedParts.is(k)) {
             part->setVisible(true);
             continue;
         }
         if (part->visible()) continue;
-        ++*item->hitCount;
+        ++placed;
         rt::Stage& stage = runtime().stage();
         stage.setPointerVisible(true);
         stage.stopDrag();
         if (auto proxy = childByName("called")) proxy->setAlpha(0);
         stage.removeReleaseListener("hitfunscheck");
-        item->hitArr->set(*item->hitCount);
+        placedParts.set(placed);
         setIconFrame(id, 1);
         takePart(*this, *item);
-        const std::string placed = std::string(item->partPrefix) + std::to_string(*item->hitCount);
-        if (auto shown = content->childByName(placed)) shown->setVisible(true);
+        const std::string picture = std::string(item->partPrefix) + std::to_string(placed);
+        if (auto shown = content->childByName(picture)) shown->setVisible(true);
         abcdefgh = true;
         if (id != 17) LadderVisFun();
-        if (*item->hitCount >= item->parts) completeSet(*item, *content);
+        if (placed >= item->parts) completeSet(state_, *item, *content);
         delay(kDropGuardMs, [this] { boolabcdstru(); });
         return true;
     }
@@ -91,7 +92,7 @@ void Ads::LadderVisFun() {
     for (const CountedItem* item : {countedItem(46), countedItem(60)}) {
         for (int k = 1; k <= item->parts; ++k) {
             auto part = icon->childByName(std::string(item->partPrefix) + std::to_string(k));
-            if (part) part->setVisible(item->hitArr->is(k));
+            if (part) part->setVisible((state_.*item->hitArr).is(k));
         }
     }
 }

@@ -23,8 +23,7 @@ void removeFromBar(Ads& root, int id) {
 
 // A tool's return after a use: retired once every use is done, else back into the bar.
 void returnTool(Ads& root, int id, const FlagArray& uses, int count, void (Ads::*retire)()) {
-    int done = 0;
-    for (int k = 1; k <= count; ++k) done += uses.is(k) ? 1 : 0;
+    const int done = uses.count(count);
     if (done == count) {
         root.coomonboo = false;
         root.EnabledFunc();
@@ -109,27 +108,27 @@ void Ads::Trowel1TakeFun() {
 }
 
 void Ads::StoneFun() {
-    returnTool(*this, 12, MyVar::StoneHitArr, 4, &Ads::StoneTakeFun);
+    returnTool(*this, 12, state_.StoneHitArr, 4, &Ads::StoneTakeFun);
 }
 void Ads::GlassFun() {
-    returnTool(*this, 15, MyVar::GlassHitArr, 3, &Ads::GlassTakeFun);
+    returnTool(*this, 15, state_.GlassHitArr, 3, &Ads::GlassTakeFun);
 }
 void Ads::HacksawPieceFun() {
-    returnTool(*this, 16, MyVar::HacksawPieceHitArr, 3, &Ads::HacksawPieceTakeFun);
+    returnTool(*this, 16, state_.HacksawPieceHitArr, 3, &Ads::HacksawPieceTakeFun);
 }
 void Ads::SickleFun() {
-    returnTool(*this, 24, MyVar::SickleHitArr, 2, &Ads::SickleTakeFun);
+    returnTool(*this, 24, state_.SickleHitArr, 2, &Ads::SickleTakeFun);
 }
 void Ads::PetrolcanFun() {
-    returnTool(*this, 34, MyVar::PetrolcanHitArr, 2, &Ads::PetrolcanTakeFun);
+    returnTool(*this, 34, state_.PetrolcanHitArr, 2, &Ads::PetrolcanTakeFun);
 }
 void Ads::HammerFun() {
-    returnTool(*this, 42, MyVar::HammerHitArr, 3, &Ads::HammerTakeFun);
+    returnTool(*this, 42, state_.HammerHitArr, 3, &Ads::HammerTakeFun);
 }
 // The rope counts its uses on the hook on mv4 and on the magnet; putting it into the hook is
 // not one of them.
 void Ads::RopeFun() {
-    returnTool(*this, 20, MyVar::RopeHitArr, 2, &Ads::RopeTakeFun);
+    returnTool(*this, 20, state_.RopeHitArr, 2, &Ads::RopeTakeFun);
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 #include "game/shell/ads.hpp"
 #include "game/state/flag_ref.hpp"
-#include "game/state/my_var.hpp"
 #include "game/use/use_rules.hpp"
 #include "runtime/runtime.hpp"
 
@@ -25,8 +24,8 @@ struct PairCheck {
 };
 
 void run(Ads& root, const PairCheck& check) {
-    if (!check.bothIn.holds()) return;
-    if (check.complete) check.complete->set();
+    if (!check.bothIn.holds(root.state())) return;
+    if (check.complete) check.complete->set(root.state());
     auto view = root.MClip.lock();
     if (!view || view->name() != "mv" + std::to_string(check.view) || view->currentFrame() != 2) {
         return;
@@ -43,11 +42,34 @@ void run(Ads& root, const PairCheck& check) {
 
 const std::vector<PairCheck>& pairChecks() {
     static const std::vector<PairCheck> checks = {
-        {1, "a5", "PetrolcanHitArr[3] & tube1_hitted", std::nullopt, true, "a6", true},
-        {14, "a1", "BucketHitArr[1] & pump1_hitted", std::nullopt, true, "a2", false},
-        {37, "a2", "IconHitArr[1] & IconHitArr[2]", FlagRef("Icons_hitted"), true, "a3", false},
-        {45, "a6", "CrowbarHitArr[1] & CrowbarHitArr[2]", FlagRef("Crowbars_hitted"), false, "a7",
-         true},
+        {.view = 1,
+         .waitingLabel = "a5",
+         .bothIn = "PetrolcanHitArr[3] & tube1_hitted",
+         .complete = std::nullopt,
+         .lockInput = true,
+         .label = "a6",
+         .play = true},
+        {.view = 14,
+         .waitingLabel = "a1",
+         .bothIn = "BucketHitArr[1] & pump1_hitted",
+         .complete = std::nullopt,
+         .lockInput = true,
+         .label = "a2",
+         .play = false},
+        {.view = 37,
+         .waitingLabel = "a2",
+         .bothIn = "IconHitArr[1] & IconHitArr[2]",
+         .complete = FlagRef("Icons_hitted"),
+         .lockInput = true,
+         .label = "a3",
+         .play = false},
+        {.view = 45,
+         .waitingLabel = "a6",
+         .bothIn = "CrowbarHitArr[1] & CrowbarHitArr[2]",
+         .complete = FlagRef("Crowbars_hitted"),
+         .lockInput = false,
+         .label = "a7",
+         .play = true},
     };
     return checks;
 }

@@ -2,7 +2,6 @@
 #include "game/use/use_rules.hpp"
 
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -40,7 +39,7 @@ bool holds(Ads& root, const UseRule& rule, const rt::DisplayObject& proxy) {
     if (!rule.label.empty() && target->currentLabel() != rule.label) return false;
     auto hitArea = target->childByName("mchit1");
     if (!hitArea || !proxy.stageBounds().intersects(hitArea->stageBounds())) return false;
-    return rule.stillToDo.holds();
+    return rule.stillToDo.holds(root.state());
 }
 
 void apply(Ads& root, const UseRule& rule) {
@@ -49,10 +48,10 @@ void apply(Ads& root, const UseRule& rule) {
         if (!root.placeCountedPart(part->item, target)) root.failDrop();
         return;
     }
-    for (const FlagRef& flag : rule.sets) flag.set();
+    for (const FlagRef& flag : rule.sets) flag.set(root.state());
     if (rule.closesView) {
-        MyVar::downPressed = false;
-        MyVar::TopCount = 0;
+        root.state().downPressed = false;
+        root.state().TopCount = 0;
     }
     root.coomonremo();
     root.abcdefgh = true;

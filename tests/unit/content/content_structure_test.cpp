@@ -159,15 +159,15 @@ TEST(ContentStructureTest, EveryScriptedClipFindsItsFramesLabelsAndChildren) {
 
 namespace {
 
-rt::ClassRegistry gameClasses() {
-    game::MyVar::reset_fun();
+rt::ClassRegistry gameClasses(game::MyVar& state) {
     rt::ClassRegistry classes;
-    game::registerClipClasses(classes, library());
+    game::registerClipClasses(classes, library(), state);
     return classes;
 }
 
 TEST(ContentStructureTest, EveryClipOfSeveralFramesStatesWhetherItPlaysOrWaits) {
-    const rt::ClassRegistry classes = gameClasses();
+    game::MyVar state;
+    const rt::ClassRegistry classes = gameClasses(state);
     for (const auto& [name, symbol] : library()) {
         if (symbol->frames < 2 || name == "Ads") continue;
         const rt::ClipClass* type = classes.find(name);

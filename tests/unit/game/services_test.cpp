@@ -58,10 +58,10 @@ TEST_F(ServicesTest, PlayAgainClearsScreenDismissSoTheNextYesAsksForAVideo) {
     tap("watch_vid.vid_Btn");
     ASSERT_TRUE(platform.video().showing());
     platform.video().close();
-    ASSERT_TRUE(game::MyVar::screenDismiss);
+    ASSERT_TRUE(game->state().screenDismiss);
     runtime().root()->gotoAndStop("finalpages");
     tap("again_btn");
-    EXPECT_FALSE(game::MyVar::screenDismiss);
+    EXPECT_FALSE(game->state().screenDismiss);
     runtime().advanceMs(1000);  // the video asked for at the close is ready
     enterPlay();
     tap("walk_btn");

@@ -67,8 +67,8 @@ TEST_F(UseRulesTest, TheFirstRuleThatHoldsIsAppliedAndConsumesTheItem) {
     tap("Clip2.mv7");
     ASSERT_EQ(root().findPath("Clip2.mv7")->onScreen(), true);
     EXPECT_TRUE(dropEggOver("Clip2.mv7.box1.mchit1"));
-    EXPECT_TRUE(game::MyVar::WallClue);
-    EXPECT_FALSE(game::MyVar::BrickClue);
+    EXPECT_TRUE(game->state().WallClue);
+    EXPECT_FALSE(game->state().BrickClue);
     EXPECT_TRUE(root().array.empty());
     EXPECT_EQ(root().findPath("pannals.content.md29")->x(), -500);
     EXPECT_TRUE(root().abcdefgh);
@@ -76,7 +76,7 @@ TEST_F(UseRulesTest, TheFirstRuleThatHoldsIsAppliedAndConsumesTheItem) {
     EXPECT_FALSE(root().abcdefgh);
     // The first rule is done: the same drop now meets the second.
     EXPECT_TRUE(dropEggOver("Clip2.mv7.box1.mchit1"));
-    EXPECT_TRUE(game::MyVar::BrickClue);
+    EXPECT_TRUE(game->state().BrickClue);
 }
 
 TEST_F(UseRulesTest, NoRuleHoldsAwayFromTheTargetOrWithTheViewClosed) {
@@ -84,7 +84,7 @@ TEST_F(UseRulesTest, NoRuleHoldsAwayFromTheTargetOrWithTheViewClosed) {
     EXPECT_FALSE(dropEggOver("pannals.bar_down"));
     tap("Down_btn");
     EXPECT_FALSE(dropEggOver("Clip2.mv7"));
-    EXPECT_FALSE(game::MyVar::WallClue);
+    EXPECT_FALSE(game->state().WallClue);
     EXPECT_EQ(root().array, std::vector<int>{29});
 }
 
@@ -103,7 +103,7 @@ TEST_F(UseRulesTest, APanelRuleNeedsItsFrameShown) {
     EXPECT_FALSE(dropEggOver("panel.box1"));
     panel->gotoAndStop(14);
     EXPECT_TRUE(dropEggOver("panel.box1.mchit1"));
-    EXPECT_TRUE(game::MyVar::SymbolClue1);
+    EXPECT_TRUE(game->state().SymbolClue1);
 }
 
 TEST(UseRuleTableTest, EveryFlagOfTheGameTablesIsAFieldOfTheGameState) {

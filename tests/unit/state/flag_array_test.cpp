@@ -25,6 +25,27 @@ TEST(FlagArray, SetsOnlyElementsOneToN) {
     EXPECT_EQ(flags.toJson(), FieldValue::parse(R"(["", "false", "false", "true"])"));
 }
 
+TEST(FlagArray, CountsAndFindsSetElementsOfAllOrOfTheFirstK) {
+    FlagArray flags(4);
+    EXPECT_FALSE(flags.any());
+    EXPECT_EQ(flags.count(), 0);
+    flags.set(2);
+    flags.set(4);
+    EXPECT_TRUE(flags.any());
+    EXPECT_EQ(flags.count(), 2);
+    EXPECT_FALSE(flags.any(1));
+    EXPECT_TRUE(flags.any(2));
+    EXPECT_EQ(flags.count(3), 1);
+    EXPECT_EQ(flags.count(4), 2);
+    EXPECT_EQ(flags.count(100), 2);
+    EXPECT_EQ(flags.count(0), 0);
+    EXPECT_EQ(flags.count(-1), 0);
+    FlagArray full(FlagArray::kCapacity);
+    full.set(FlagArray::kCapacity);
+    EXPECT_EQ(full.count(FlagArray::kCapacity), 1);
+    EXPECT_EQ(full.count(FlagArray::kCapacity - 1), 0);
+}
+
 TEST(FlagArray, ReadsBackWhatItWrites) {
     FlagArray flags(5);
     flags.set(1);

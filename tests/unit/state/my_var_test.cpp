@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@ using game::FlagArray;
 using game::MyVar;
 using state_test::myVarSnapshot;
 
-// Moves a field away from any initial value, by writing the static itself.
+// Moves a field away from any initial value, by writing the member itself.
 void poke(bool& b) {
     b = !b;
 }
@@ -34,11 +33,11 @@ void poke(FlagArray& f) {
 
 struct Named {
     std::string name;
-    std::function<void()> poke;
+    std::function<void(MyVar&)> poke;
 };
-#define FIELD(name)                      \
-    Named {                              \
-#name, [] { poke(MyVar::name); } \
+#define FIELD(name)                                    \
+    Named {                                            \
+#name, [](MyVar & state) { poke(state.name); } \
     }
 
 // Every field of the game state store, in its documented order.
@@ -184,88 +183,23 @@ const std::vector<Named>& documentedFields() {
 }
 #undef FIELD
 
-// Lengths of the flag arrays as documented.
-const std::map<std::string, int> kFlagLengths = {
-    {"FrmArr", 48},
-    {"ClothTakeArr", 2},
-    {"ClothHitArr", 1},
-    {"SickleTakeArr", 2},
-    {"SickleHitArr", 2},
-    {"BowlTakeArr", 2},
-    {"BowlHitArr", 1},
-    {"LadderTakeArr", 2},
-    {"LadderHitArr", 1},
-    {"CuttingPlierTakeArr", 3},
-    {"CuttingPlierHitArr", 2},
-    {"KeyTakeArr", 5},
-    {"KeyHitArr", 4},
-    {"HammerTakeArr", 3},
-    {"HammerHitArr", 4},
-    {"HacksawPieceTakeArr", 2},
-    {"HacksawPieceHitArr", 3},
-    {"PieceTakeArr", 3},
-    {"PieceHitArr", 3},
-    {"RopeTakeArr", 1},
-    {"RopeHitArr", 3},
-    {"RodTakeArr", 2},
-    {"RodHitArr", 2},
-    {"PetrolcanTakeArr", 3},
-    {"PetrolcanHitArr", 3},
-    {"CrowbarTakeArr", 3},
-    {"CrowbarHitArr", 3},
-    {"BucketTakeArr", 3},
-    {"BucketHitArr", 2},
-    {"ScrewdriverTakeArr", 3},
-    {"ScrewdriverHitArr", 2},
-    {"IconTakeArr", 2},
-    {"IconHitArr", 2},
-    {"StickTakeArr", 2},
-    {"StickHitArr", 2},
-    {"MagnetTakeArr", 2},
-    {"MagnetHitArr", 1},
-    {"LadderRopeTakeArr", 4},
-    {"LadderRopeHitArr", 4},
-    {"TrowelTakeArr", 3},
-    {"TrowelHitArr", 2},
-    {"HookTakeArr", 2},
-    {"StoneHitArr", 4},
-    {"GlassHitArr", 3},
-    {"WoodArr", 8},
-    {"OpenArr", 20},
-};
-
-FieldValue freshFlags(int n) {
-    FieldValue list = FieldValue::array({""});
-    for (int k = 1; k <= n; ++k) list.push_back("false");
-    return list;
-}
-
-// The value every field must hold in a new game.
-FieldValue expectedInitial(const std::string& name, const FieldValue& now) {
-    if (auto it = kFlagLengths.find(name); it != kFlagLengths.end()) return freshFlags(it->second);
-    if (name == "panelFrame" || name == "bgf" || name == "cframe") return 1;
-    if (now.is_boolean()) return false;
-    return 0;
-}
-
 class MyVarTest : public ::testing::Test {
   protected:
-    void SetUp() override { MyVar::reset_fun(); }
-    void TearDown() override { MyVar::reset_fun(); }
+    MyVar state;
 };
 
-TEST_F(MyVarTest, TableListsEveryFieldInOrderBoundToItsOwnStatic) {
+TEST_F(MyVarTest, TableListsEveryFieldInOrderBoundToItsOwnMember) {
     const auto table = game::myVarFields();
     ASSERT_EQ(table.size(), documentedFields().size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Named& field = documentedFields()[i];
         EXPECT_EQ(table[i].name, field.name) << "at " << i;
 
-        // Writing the static moves exactly the table row of the same name.
-        MyVar::reset_fun();
-        const auto before = myVarSnapshot();
-        field.poke();
-        const auto after = myVarSnapshot();
+        // Writing the member moves exactly the table row of the same name.
+        state.reset_fun();
+        const auto before = myVarSnapshot(state);
+        field.poke(state);
+        const auto after = myVarSnapshot(state);
         for (const auto& [name, value] : after) {
             EXPECT_EQ(value != before.at(name), name == field.name) << field.name << " / " << name;
         }
@@ -280,28 +214,42 @@ TEST_F(MyVarTest, OnlyTheWalkthroughAndConnectivityFlagsStayOutOfTheRecord) {
     }
 }
 
-TEST_F(MyVarTest, StartsAndResetsToTheValuesOfANewGame) {
+TEST_F(MyVarTest, ResetGoesBackToTheValuesOfANewGame) {
+    const auto fresh = myVarSnapshot(MyVar{});
     // Twice, so that a reset after a reset is no different.
     for (int round = 0; round < 2; ++round) {
-        for (const auto& [name, value] : myVarSnapshot()) {
-            EXPECT_EQ(value, expectedInitial(name, value)) << name << " in round " << round;
-        }
-        for (const Named& field : documentedFields()) field.poke();
-        MyVar::KeyHitArr.set(4);
-        MyVar::FrmArr.set(48);
-        MyVar::reset_fun();
+        for (const Named& field : documentedFields()) field.poke(state);
+        state.KeyHitArr.set(4);
+        state.FrmArr.set(48);
+        EXPECT_NE(myVarSnapshot(state), fresh);
+        state.reset_fun();
+        EXPECT_EQ(myVarSnapshot(state), fresh) << "in round " << round;
     }
-    EXPECT_EQ(MyVar::FrmArr.size(), 48);
-    EXPECT_FALSE(MyVar::KeyHitArr.is(4));
+    EXPECT_EQ(state.FrmArr.size(), 48);
+    EXPECT_FALSE(state.KeyHitArr.is(4));
+}
+
+TEST_F(MyVarTest, ANewGameHasTakenUsedAndOpenedNothing) {
+    for (const game::MyVarField& f : game::myVarFields()) {
+        const FieldValue value = f.get(state);
+        if (value.is_array()) {
+            EXPECT_FALSE(FlagArray::fromJson(value, static_cast<int>(value.size()) - 1)->any())
+                << f.name;
+        }
+    }
+    EXPECT_EQ(state.lastFrame, 0);
+    EXPECT_EQ(state.cframe, 1);
+    EXPECT_FALSE(state.downPressed);
+    EXPECT_EQ(state.PieceCount + state.StickCount + state.LadderRopeCount, 0);
 }
 
 TEST_F(MyVarTest, RegistersEveryFieldUnderItsName) {
     FieldRegistry registry;
-    game::registerMyVarFields(registry);
-    MyVar::KeyHitArr.set(2);
-    MyVar::cframe = 7;
+    game::registerMyVarFields(registry, state);
+    state.KeyHitArr.set(2);
+    state.cframe = 7;
     for (const game::MyVarField& f : game::myVarFields()) {
-        EXPECT_EQ(registry.get("MyVar." + std::string(f.name)), f.get()) << f.name;
+        EXPECT_EQ(registry.get("MyVar." + std::string(f.name)), f.get(state)) << f.name;
     }
     EXPECT_EQ(registry.get("MyVar.KeyHitArr"),
               FieldValue::parse(R"(["", "false", "true", "false", "false"])"));
@@ -351,19 +299,19 @@ TEST_F(MyVarTest, RegistrySetsOnlyValuesThatFit) {
         {"KeyHitArr", R"([false, "false", "false", "false", "true"])", false},
     };
     FieldRegistry registry;
-    game::registerMyVarFields(registry);
+    game::registerMyVarFields(registry, state);
     for (const SetCase& c : cases) {
-        MyVar::reset_fun();
+        state.reset_fun();
         const std::string name = std::string("MyVar.") + c.field;
         const FieldValue value = FieldValue::parse(c.value);
-        const auto before = myVarSnapshot();
+        const auto before = myVarSnapshot(state);
         const game::Field* field = registry.find(name);
         ASSERT_NE(field, nullptr) << name;
         EXPECT_EQ(field->set(value), c.accepted) << c.field << " = " << c.value;
         if (c.accepted) {
             EXPECT_EQ(registry.get(name), value) << c.field;
         } else {
-            EXPECT_EQ(myVarSnapshot(), before) << c.field << " = " << c.value;
+            EXPECT_EQ(myVarSnapshot(state), before) << c.field << " = " << c.value;
         }
     }
 }

@@ -186,10 +186,11 @@ const std::vector<std::string> kReferences = {
 
 class SaveRecordTest : public ::testing::Test {
   protected:
+    MyVar state;
     void SetUp() override {
-        MyVar::reset_fun();
+        state.reset_fun();
         root.registerIn(fields);
-        game::registerMyVarFields(fields);
+        game::registerMyVarFields(fields, state);
         // The references have no field on the root clip; spies here tell whether a load
         // reaches for them.
         for (const std::string& name : kReferences) {
@@ -199,7 +200,6 @@ class SaveRecordTest : public ::testing::Test {
         }
         store = openStore();
     }
-    void TearDown() override { MyVar::reset_fun(); }
 
     std::unique_ptr<KeyValueStore> openStore() {
         auto opened = KeyValueStore::open(folder.path(), game::kStoreName, log);
@@ -210,24 +210,24 @@ class SaveRecordTest : public ::testing::Test {
     // A game well under way, a view of scene "f2" open; no field at its initial value.
     void play() {
         for (const game::MyVarField& f : game::myVarFields()) {
-            const FieldValue now = f.get();
+            const FieldValue now = f.get(state);
             if (now.is_boolean()) {
-                f.set(true);
+                f.set(state, true);
             } else if (now.is_number_integer()) {
-                f.set(now.get<int>() + 1);
+                f.set(state, now.get<int>() + 1);
             } else if (now.is_number()) {
-                f.set(2.5);
+                f.set(state, 2.5);
             } else {
                 FieldValue flags = now;
                 for (std::size_t k = 1; k < flags.size(); k += 2) flags[k] = "true";
-                f.set(flags);
+                f.set(state, flags);
             }
         }
-        MyVar::lastFrame = 6;
-        MyVar::downPressed = true;
-        MyVar::TopCount = 18;
-        MyVar::cframe = 6;
-        MyVar::bgf = -3;
+        state.lastFrame = 6;
+        state.downPressed = true;
+        state.TopCount = 18;
+        state.cframe = 6;
+        state.bgf = -3;
         root["clueArr"] = FieldValue::array({"", "x"});
         root["timeCnt"] = 133.5;
         root["gameStatus"] = true;
@@ -250,7 +250,7 @@ class SaveRecordTest : public ::testing::Test {
     }
 
     Snapshot everything() const {
-        Snapshot out = myVarSnapshot();
+        Snapshot out = myVarSnapshot(state);
         for (const auto& [name, value] : root.values()) out["Ads." + name] = value;
         return out;
     }
@@ -285,8 +285,8 @@ TEST_F(SaveRecordTest, WritesTheKeysInTheirOrder) {
     EXPECT_EQ(SaveRecord::keys(), kRecordKeys);
     // A scene frame sets `lastFrame` before the first save; the record still starts in order.
     store->set("lastFrame", 4);
-    MyVar::lastFrame = 4;
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    state.lastFrame = 4;
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
     const FieldValue onDevice = deviceFile();
     std::vector<std::string> keys;
     for (const auto& [key, value] : onDevice.items()) keys.push_back(key);
@@ -295,17 +295,17 @@ TEST_F(SaveRecordTest, WritesTheKeysInTheirOrder) {
 
 TEST_F(SaveRecordTest, ContinueAfterARestartRestoresEverySavedField) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
     Snapshot saved = everything();
 
     // Restart: a new game state, with the unsaved flags of this run, and the store reopened.
-    MyVar::reset_fun();
+    state.reset_fun();
     root.reset();
-    MyVar::monopen = true;
-    MyVar::Hint_clicked = true;
+    state.monopen = true;
+    state.Hint_clicked = true;
     store = openStore();
     ASSERT_TRUE(SaveRecord::offersContinue(*store));
-    const game::LoadResult result = SaveRecord::load(*store, fields);
+    const game::LoadResult result = SaveRecord::load(*store, fields, state);
     ASSERT_TRUE(result) << result.reason;
 
     saved["Ads.arr"] = saved["Ads.dummyarry"];  // `arr` carries `dummyarry`
@@ -315,29 +315,29 @@ TEST_F(SaveRecordTest, ContinueAfterARestartRestoresEverySavedField) {
     saved["monopen"] = true;
     saved["Hint_clicked"] = true;
     EXPECT_EQ(everything(), saved);
-    EXPECT_TRUE(MyVar::KeyTakeArr.is(5));
-    EXPECT_FALSE(MyVar::KeyTakeArr.is(4));
+    EXPECT_TRUE(state.KeyTakeArr.is(5));
+    EXPECT_FALSE(state.KeyTakeArr.is(4));
 }
 
 TEST_F(SaveRecordTest, ArrCarriesDummyarryIntoBoth) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
     EXPECT_EQ(*store->read("arr"), FieldValue::array({"d", 2}));
 
     root.reset();
-    ASSERT_TRUE(SaveRecord::load(*store, fields));
+    ASSERT_TRUE(SaveRecord::load(*store, fields, state));
     EXPECT_EQ(root["arr"], FieldValue::array({"d", 2}));
     EXPECT_EQ(root["dummyarry"], FieldValue::array({"d", 2}));
 }
 
 TEST_F(SaveRecordTest, ReferencesAreSavedAsNullAndNeverReadBack) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
     for (const std::string& key : kReferences) {
         EXPECT_EQ(deviceFile().at(key), nullptr) << key;
         store->set(key, FieldValue::array({"whatever", 1}));
     }
-    ASSERT_TRUE(SaveRecord::load(*store, fields));
+    ASSERT_TRUE(SaveRecord::load(*store, fields, state));
     EXPECT_EQ(referenceSets, 0);
 }
 
@@ -346,7 +346,7 @@ TEST_F(SaveRecordTest, ContinueIsOfferedOnlyForAWholeRecord) {
     store->set("lastFrame", 4);  // a scene frame shown, never saved
     EXPECT_FALSE(SaveRecord::offersContinue(*store));
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
     EXPECT_TRUE(SaveRecord::offersContinue(*openStore()));
     store->clear();
     EXPECT_FALSE(SaveRecord::offersContinue(*openStore()));
@@ -362,16 +362,16 @@ TEST_F(SaveRecordTest, AcceptsEveryPlaceOfPlay) {
     const Place places[] = {
         {4, true, 1, 4}, {4, true, 6, 4}, {10, true, 47, 10}, {10, false, 0, 1}, {11, false, 0, 1}};
     for (const Place& p : places) {
-        MyVar::lastFrame = p.lastFrame;
-        MyVar::downPressed = p.downPressed;
-        MyVar::TopCount = p.view;
-        MyVar::cframe = p.cframe;
-        ASSERT_TRUE(SaveRecord::save(*store, fields));
-        MyVar::reset_fun();
-        const game::LoadResult result = SaveRecord::load(*store, fields);
+        state.lastFrame = p.lastFrame;
+        state.downPressed = p.downPressed;
+        state.TopCount = p.view;
+        state.cframe = p.cframe;
+        ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+        state.reset_fun();
+        const game::LoadResult result = SaveRecord::load(*store, fields, state);
         EXPECT_TRUE(result) << "lastFrame " << p.lastFrame << ": " << result.reason;
-        EXPECT_EQ(MyVar::lastFrame, p.lastFrame);
-        EXPECT_EQ(MyVar::TopCount, p.view);
+        EXPECT_EQ(state.lastFrame, p.lastFrame);
+        EXPECT_EQ(state.TopCount, p.view);
     }
 }
 
@@ -379,9 +379,9 @@ TEST_F(SaveRecordTest, AcceptsTheClockAndScoreOfTenYears) {
     play();
     root["timerunss"] = game::kMaxPlaySeconds;
     root["score"] = game::kMaxScore;
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
     root.reset();
-    ASSERT_TRUE(SaveRecord::load(*openStore(), fields));
+    ASSERT_TRUE(SaveRecord::load(*openStore(), fields, state));
     EXPECT_EQ(root["timerunss"], game::kMaxPlaySeconds);
     EXPECT_EQ(root["score"], game::kMaxScore);
 }
@@ -402,15 +402,15 @@ TEST_F(SaveRecordTest, AWonGameIsSavedAndLoadedWithNoOpenView) {
         {"end screen without the key", 11, false, 40},
     };
     for (const Won& c : cases) {
-        MyVar::reset_fun();
+        state.reset_fun();
         play();
-        MyVar::lastFrame = c.lastFrame;
-        MyVar::KeyHitArr = game::FlagArray(4);
-        if (c.keyUsed) MyVar::KeyHitArr.set(4);
-        MyVar::downPressed = true;
-        MyVar::TopCount = c.view;
-        MyVar::cframe = 4;
-        ASSERT_TRUE(SaveRecord::save(*store, fields)) << c.what;
+        state.lastFrame = c.lastFrame;
+        state.KeyHitArr = game::FlagArray(4);
+        if (c.keyUsed) state.KeyHitArr.set(4);
+        state.downPressed = true;
+        state.TopCount = c.view;
+        state.cframe = 4;
+        ASSERT_TRUE(SaveRecord::save(*store, fields, state)) << c.what;
         EXPECT_EQ(deviceFile().at("downPressed"), false) << c.what;
         EXPECT_EQ(deviceFile().at("TopCount"), 0) << c.what;
 
@@ -420,10 +420,10 @@ TEST_F(SaveRecordTest, AWonGameIsSavedAndLoadedWithNoOpenView) {
         ASSERT_TRUE(store->write());
         auto reopened = openStore();
         EXPECT_TRUE(SaveRecord::offersContinue(*reopened)) << c.what;
-        ASSERT_TRUE(SaveRecord::load(*reopened, fields)) << c.what;
-        EXPECT_FALSE(MyVar::downPressed) << c.what;
-        EXPECT_EQ(MyVar::TopCount, 0) << c.what;
-        EXPECT_EQ(MyVar::lastFrame, c.lastFrame) << c.what;
+        ASSERT_TRUE(SaveRecord::load(*reopened, fields, state)) << c.what;
+        EXPECT_FALSE(state.downPressed) << c.what;
+        EXPECT_EQ(state.TopCount, 0) << c.what;
+        EXPECT_EQ(state.lastFrame, c.lastFrame) << c.what;
     }
 }
 
@@ -485,15 +485,15 @@ TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
     };
 
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
     const FieldValue good = record();
     ASSERT_EQ(good.size(), kRecordKeys.size());
 
     // Another state in memory, which a refused record must leave as it is.
-    MyVar::reset_fun();
+    state.reset_fun();
     root.reset();
-    MyVar::StoneHitArr.set(2);
-    MyVar::lastFrame = 9;
+    state.StoneHitArr.set(2);
+    state.lastFrame = 9;
     root["score"] = 77;
     root["array"] = FieldValue::array({3});
     const Snapshot before = everything();
@@ -503,7 +503,7 @@ TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
         d.apply(damaged);
         putRecord(damaged);
         EXPECT_FALSE(SaveRecord::offersContinue(*store)) << d.what;
-        const game::LoadResult result = SaveRecord::load(*store, fields);
+        const game::LoadResult result = SaveRecord::load(*store, fields, state);
         EXPECT_FALSE(result) << d.what;
         EXPECT_TRUE(result.reason.starts_with(std::string(d.key) + ":"))
             << d.what << ": " << result.reason;
@@ -513,20 +513,20 @@ TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
 
     // The same record undamaged loads, so each case above was refused for its damage alone.
     putRecord(good);
-    EXPECT_TRUE(SaveRecord::load(*store, fields));
+    EXPECT_TRUE(SaveRecord::load(*store, fields, state));
 }
 
 TEST_F(SaveRecordTest, AFieldThatRefusesItsValuePutsBackWhatWasAssigned) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
-    MyVar::reset_fun();
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    state.reset_fun();
     root.reset();
     // The root clip takes no "array" value at all: everything before it in the record is undone.
     fields.add("Ads.array",
                {[] { return FieldValue::array(); }, [](const FieldValue&) { return false; }});
     const Snapshot before = everything();
 
-    const game::LoadResult result = SaveRecord::load(*store, fields);
+    const game::LoadResult result = SaveRecord::load(*store, fields, state);
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.reason.starts_with("array:")) << result.reason;
     EXPECT_EQ(everything(), before);
@@ -534,14 +534,14 @@ TEST_F(SaveRecordTest, AFieldThatRefusesItsValuePutsBackWhatWasAssigned) {
 
 TEST_F(SaveRecordTest, ARootFieldMissingFromTheRegistryRefusesTheLoad) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields));
-    MyVar::reset_fun();
+    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    state.reset_fun();
     root.reset();
     FieldRegistry withoutRoot;
-    game::registerMyVarFields(withoutRoot);
+    game::registerMyVarFields(withoutRoot, state);
     const Snapshot before = everything();
 
-    const game::LoadResult result = SaveRecord::load(*store, withoutRoot);
+    const game::LoadResult result = SaveRecord::load(*store, withoutRoot, state);
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.reason.starts_with("clueArr:")) << result.reason;
     EXPECT_EQ(everything(), before);
@@ -567,8 +567,8 @@ TEST_F(SaveRecordTest, SaveTellsWhetherTheWriteSucceeded) {
                                        std::make_unique<FailingWrites>());
     ASSERT_TRUE(failing);
     play();
-    EXPECT_FALSE(SaveRecord::save(*failing, fields));
-    EXPECT_TRUE(SaveRecord::save(*store, fields));
+    EXPECT_FALSE(SaveRecord::save(*failing, fields, state));
+    EXPECT_TRUE(SaveRecord::save(*store, fields, state));
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 
 namespace state_test {
 
-// Every MyVar field by name, as the table reads it.
-inline Snapshot myVarSnapshot() {
+// Every MyVar field of `state` by name, as the table reads it.
+inline Snapshot myVarSnapshot(const game::MyVar& state) {
     Snapshot out;
-    for (const game::MyVarField& f : game::myVarFields()) out[std::string(f.name)] = f.get();
+    for (const game::MyVarField& f : game::myVarFields()) out[std::string(f.name)] = f.get(state);
     return out;
 }
 

@@ -3,7 +3,6 @@
 #include "game/scene/kit/pick_up.hpp"
 #include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
 #include "game/state/overloaded.hpp"
 #include "runtime/runtime.hpp"
 
@@ -14,8 +13,8 @@ constexpr const char* kDoorKey = "door";
 
 }  // namespace
 
-KitClip::KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, const ClipRow& row)
-    : rt::Clip(runtime, symbol) {
+KitClip::KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, const ClipRow& row, MyVar& state)
+    : rt::Clip(runtime, symbol), state_(state) {
     for (const FrameSteps& frame : row.frames) {
         addFrameScript(frame.frame, [this, &frame] { run(frame); });
     }
@@ -38,7 +37,7 @@ bool KitClip::perform(const Step& step) {
                    [&](const Unlock&) { root->EnabledFunc(); },
                    [&](const Call& c) { ((*root).*c.fn)(); },
                    [&](const GoIf& g) {
-                       if (!g.when.holds()) return;
+                       if (!g.when.holds(state_)) return;
                        if (g.play) {
                            gotoAndPlay(g.label);
                        } else {
@@ -46,27 +45,27 @@ bool KitClip::perform(const Step& step) {
                        }
                    },
                    [&](const Returns& r) {
-                       if (!r.step.isSet() || r.once.isSet()) return;
-                       r.once.set();
+                       if (!r.step.isSet(state_) || r.once.isSet(state_)) return;
+                       r.once.set(state_);
                        ((*root).*r.fn)();
                    },
-                   [&](const SetFlag& s) { s.flag.set(); },
+                   [&](const SetFlag& s) { s.flag.set(state_); },
                    [&](const SetIcon& i) { root->setIconFrame(i.item, i.frame); },
                    [&](const ShowIf& s) {
-                       if (auto child = findPath(s.child)) child->setVisible(s.when.holds());
+                       if (auto child = findPath(s.child)) child->setVisible(s.when.holds(state_));
                    },
                    [&](const HideIf& h) {
-                       if (!h.when.holds()) return;
+                       if (!h.when.holds(state_)) return;
                        if (auto child = findPath(h.child)) child->setVisible(false);
                    },
                    [&](const ChildAt& c) {
-                       if (!c.when.holds()) return;
+                       if (!c.when.holds(state_)) return;
                        if (auto child = std::dynamic_pointer_cast<rt::Clip>(findPath(c.child))) {
                            child->gotoAndStop(c.frame);
                        }
                    },
                    [&](const Door& d) {
-                       if (MyVar::OpenArr.is(d.k)) {
+                       if (state_.OpenArr.is(d.k)) {
                            gotoAndStop(d.opened);
                        } else {
                            armDoor(d);
@@ -76,11 +75,11 @@ bool KitClip::perform(const Step& step) {
                        armOneTap(findPath(t.instance), [this, &t] { gotoAndStop(t.label); });
                    },
                    [&](const Give& g) {
-                       if (!g.when.holds()) return;
-                       for (const FlagRef& flag : g.sets) flag.set();
+                       if (!g.when.holds(state_)) return;
+                       for (const FlagRef& flag : g.sets) flag.set(state_);
                        root->subtakeInv(g.item);
                    },
-                   [&](const PickUp& p) { pickUpStep(*this, p); },
+                   [&](const PickUp& p) { pickUpStep(*this, state_, p); },
                },
                step);
     return !destroyed() && currentFrame() == before;
@@ -88,7 +87,7 @@ bool KitClip::perform(const Step& step) {
 
 void KitClip::armDoor(const Door& door) {
     armOneTap(childByName("open" + std::to_string(door.k) + "door"), [this, &door] {
-        MyVar::OpenArr.set(door.k);
+        state_.OpenArr.set(door.k);
         if (door.playFrom.empty()) {
             gotoAndStop(door.opened);
         } else {

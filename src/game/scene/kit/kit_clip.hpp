@@ -4,13 +4,14 @@
 #include <functional>
 
 #include "game/scene/kit/clip_row.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
 namespace game::kit {
 
 class KitClip : public rt::Clip {
   public:
-    KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, const ClipRow& row);
+    KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, const ClipRow& row, MyVar& state);
 
   private:
     void run(const FrameSteps& frame);
@@ -19,6 +20,8 @@ class KitClip : public rt::Clip {
     void armDoor(const Door& door);
     // Arms `area` for one tap: the tap disarms it, then runs `onTap`.
     void armOneTap(const rt::DisplayPtr& area, std::function<void()> onTap);
+
+    MyVar& state_;
 };
 
 }  // namespace game::kit

@@ -14,33 +14,34 @@ rt::TouchKind touchOf(TakenBy by) {
 }
 
 // A further part of a counted item: the counter rises; the first part held enters the bar.
-void addPart(Ads& root, const CountedItem& item) {
-    if (item.takeCount) ++*item.takeCount;
-    if (*item.count <= 0) {
-        ++*item.count;
+void addPart(Ads& root, MyVar& state, const CountedItem& item) {
+    if (item.takeCount) ++(state.*item.takeCount);
+    int& count = state.*item.count;
+    if (count <= 0) {
+        ++count;
         (root.*item.showCount)();
         root.subtakeInv(item.id);
     } else {
-        ++*item.count;
+        ++count;
         (root.*item.zoomIn)();
     }
 }
 
-void take(rt::Clip& owner, const PickUp& pickUp) {
+void take(rt::Clip& owner, MyVar& state, const PickUp& pickUp) {
     auto root = Ads::of(owner.runtime());
     auto thing = owner.findPath(pickUp.instance);
     if (!root || !thing) return;
     auto keepAlive = owner.shared_from_this();
-    pickUp.taken.set();
+    pickUp.taken.set(state);
     for (const SetOnTake& also : pickUp.alsoSet) {
-        if (also.when.holds()) also.flag.set();
+        if (also.when.holds(state)) also.flag.set(state);
     }
     if (pickUp.takeFn) ((*root).*pickUp.takeFn)();
     thing->setButtonLook(false);
     thing->setVisible(false);
     thing->removeTouchListener(touchOf(pickUp.by), kTakeKey);
     if (const CountedItem* counted = countedItem(pickUp.item)) {
-        addPart(*root, *counted);
+        addPart(*root, state, *counted);
     } else {
         root->subtakeInv(pickUp.item);
     }
@@ -49,8 +50,8 @@ void take(rt::Clip& owner, const PickUp& pickUp) {
 
 }  // namespace
 
-void pickUpStep(rt::Clip& owner, const PickUp& pickUp) {
-    if (pickUp.taken.isSet()) {
+void pickUpStep(rt::Clip& owner, MyVar& state, const PickUp& pickUp) {
+    if (pickUp.taken.isSet(state)) {
         if (!pickUp.takenLabel.empty()) {
             owner.gotoAndStop(pickUp.takenLabel);
         } else if (auto thing = owner.findPath(pickUp.instance)) {
@@ -66,9 +67,10 @@ void pickUpStep(rt::Clip& owner, const PickUp& pickUp) {
             root->setIconFrame(pickUp.icon->item, pickUp.icon->frame);
     }
     rt::Handle<rt::Clip> clip = std::static_pointer_cast<rt::Clip>(owner.shared_from_this());
-    thing->addTouchListener(touchOf(pickUp.by), kTakeKey, [clip, pickUp](const rt::TouchEvent&) {
-        if (auto alive = clip.lock()) take(*alive, pickUp);
-    });
+    thing->addTouchListener(touchOf(pickUp.by), kTakeKey,
+                            [clip, &state, pickUp](const rt::TouchEvent&) {
+                                if (auto alive = clip.lock()) take(*alive, state, pickUp);
+                            });
 }
 
 }  // namespace game::kit

@@ -28,44 +28,50 @@ void setRootDownButtonVisible(rt::Runtime& runtime, bool visible) {
 const std::vector<CodeLockRow>& codeLocks() {
     static const std::vector<CodeLockRow> locks = {
         // The symbol lock, view mv47 in "f6": gives the key of the final door.
-        {"Symbol107_553",
-         "Symbol106_549",
-         {5, 4, 2},
-         {&MyVar::SymbolClue1, &MyVar::SymbolClue2, &MyVar::SymbolClue3},
-         &MyVar::SymbolDone,
-         26,
-         true,
-         10,
-         11,
-         {"key5", 66, "KeyTakeArr[5]", {"FrmArr[47]"}}},
+        {.contentClass = "Symbol107_553",
+         .viewClass = "Symbol106_549",
+         .targets = {5, 4, 2},
+         .clues = {&MyVar::SymbolClue1, &MyVar::SymbolClue2, &MyVar::SymbolClue3},
+         .solved = &MyVar::SymbolDone,
+         .clueView = 26,
+         .takesScrollAndCloth = true,
+         .unlockFrame = 10,
+         .openFrame = 11,
+         .pickUp =
+             {.instance = "key5", .item = 66, .taken = "KeyTakeArr[5]", .alsoSet = {"FrmArr[47]"}}},
         // The wall lock, view mv10 in "f1".
-        {"Symbol15_329",
-         "Symbol14_325",
-         {5, 2, 3, 6},
-         {&MyVar::WallClue},
-         &MyVar::WallDone,
-         17,
-         false,
-         12,
-         13,
-         {"cuttingplier1", 9, "CuttingPlierTakeArr[1]", {"FrmArr[10]"}}},
+        {.contentClass = "Symbol15_329",
+         .viewClass = "Symbol14_325",
+         .targets = {5, 2, 3, 6},
+         .clues = {&MyVar::WallClue},
+         .solved = &MyVar::WallDone,
+         .clueView = 17,
+         .takesScrollAndCloth = false,
+         .unlockFrame = 12,
+         .openFrame = 13,
+         .pickUp = {.instance = "cuttingplier1",
+                    .item = 9,
+                    .taken = "CuttingPlierTakeArr[1]",
+                    .alsoSet = {"FrmArr[10]"}}},
         // The brick lock, view mv46 in "f6".
-        {"Symbol90_540",
-         "Symbol89_536",
-         {5, 6, 7, 2},
-         {&MyVar::BrickClue},
-         &MyVar::BrickDone,
-         38,
-         false,
-         15,
-         16,
-         {"spanner", 50, "spannerNum", {"FrmArr[46]"}}},
+        {.contentClass = "Symbol90_540",
+         .viewClass = "Symbol89_536",
+         .targets = {5, 6, 7, 2},
+         .clues = {&MyVar::BrickClue},
+         .solved = &MyVar::BrickDone,
+         .clueView = 38,
+         .takesScrollAndCloth = false,
+         .unlockFrame = 15,
+         .openFrame = 16,
+         .pickUp =
+             {.instance = "spanner", .item = 50, .taken = "spannerNum", .alsoSet = {"FrmArr[46]"}}},
     };
     return locks;
 }
 
-CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row)
-    : rt::Clip(runtime, symbol), row_(row) {
+CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row,
+                   MyVar& state)
+    : rt::Clip(runtime, symbol), row_(row), state_(state) {
     addFrameScript(1, [this] { closedLock(); });
     addFrameScript(kDialPanelFrame, [this] { dialPanel(); });
     addFrameScript(kOpeningFrame, [this] { lockInput(this->runtime()); });
@@ -87,7 +93,7 @@ kit::ClipNeeds CodeLock::needs(const CodeLockRow& row) {
 
 void CodeLock::closedLock() {
     stop();
-    if (*row_.solved) {
+    if (state_.*row_.solved) {
         gotoAndStop("a4");
         return;
     }
@@ -126,7 +132,7 @@ void CodeLock::dialPanel() {
 
 void CodeLock::openAtStop() {
     stop();
-    kit::pickUpStep(*this, row_.pickUp);
+    kit::pickUpStep(*this, state_, row_.pickUp);
 }
 
 std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
@@ -134,7 +140,8 @@ std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
 }
 
 bool CodeLock::cluesFound() const {
-    return std::all_of(row_.clues.begin(), row_.clues.end(), [](const bool* c) { return *c; });
+    return std::all_of(row_.clues.begin(), row_.clues.end(),
+                       [this](bool MyVar::*clue) { return state_.*clue; });
 }
 
 void CodeLock::dialTapped(const std::shared_ptr<rt::Clip>& tapped) {
@@ -165,8 +172,8 @@ void CodeLock::openLock() {
     lockInput(runtime());
     if (auto back = childByName(kBackKey)) back->setVisible(false);
     setRootDownButtonVisible(runtime(), true);
-    *row_.solved = true;
-    MyVar::FrmArr.set(row_.clueView);
+    state_.*row_.solved = true;
+    state_.FrmArr.set(row_.clueView);
     if (row_.takesScrollAndCloth) {
         root->Scroll1TakeFun();
         root->Cloth2TakeFun();
@@ -182,8 +189,9 @@ void CodeLock::backToClosedLock() {
     gotoAndStop("a1");
 }
 
-CodeLockView::CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row)
-    : rt::Clip(runtime, symbol), row_(row) {
+CodeLockView::CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row,
+                           MyVar& state)
+    : rt::Clip(runtime, symbol), row_(row), state_(state) {
     addFrameScript(1, [this] { hotspotFrame(); });
     addFrameScript(2, [this] { stop(); });
 }
@@ -194,10 +202,10 @@ kit::ClipNeeds CodeLockView::needs(const CodeLockRow& row) {
 
 void CodeLockView::hotspotFrame() {
     stop();
-    if (!*row_.solved) return;
+    if (!(state_.*row_.solved)) return;
     if (auto box = clip("box")) {
         box->gotoAndStop(2);
-        if (row_.pickUp.taken.isSet()) {
+        if (row_.pickUp.taken.isSet(state_)) {
             if (auto thing = box->childByName(row_.pickUp.instance)) thing->setVisible(false);
         }
     }

@@ -7,16 +7,17 @@
 
 #include "game/scene/kit/clip_needs.hpp"
 #include "game/scene/scene_clip_touch.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
 namespace game {
 
 struct CodeLockRow {
-    std::string contentClass;  // the lock's content clip `box1`
-    std::string viewClass;     // the view clip holding the content and the miniature `box`
-    std::vector<int> targets;  // the target frame of dials d1..dN
-    std::vector<bool*> clues;  // every one must be true for the code to open the lock
-    bool* solved;
+    std::string contentClass;          // the lock's content clip `box1`
+    std::string viewClass;             // the view clip holding the content and the miniature `box`
+    std::vector<int> targets;          // the target frame of dials d1..dN
+    std::vector<bool MyVar::*> clues;  // every one must be true for the code to open the lock
+    bool MyVar::*solved;
     int clueView;              // the view that shows the clue, done once the lock is solved
     bool takesScrollAndCloth;  // the scroll and the second cloth leave the bar on solving
     int unlockFrame;
@@ -29,7 +30,7 @@ const std::vector<CodeLockRow>& codeLocks();
 
 class CodeLock : public rt::Clip {
   public:
-    CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row);
+    CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row, MyVar& state);
 
     static kit::ClipNeeds needs(const CodeLockRow& row);
 
@@ -46,6 +47,7 @@ class CodeLock : public rt::Clip {
     bool cluesFound() const;
 
     const CodeLockRow& row_;
+    MyVar& state_;
     // Element 0 is unused: Arr1 holds the dial numbers in checking order, Arr2 the target frame
     // of each dial of Arr1.
     std::vector<int> Arr1;
@@ -58,7 +60,8 @@ class CodeLock : public rt::Clip {
 // the pick-up once it was taken.
 class CodeLockView : public rt::Clip {
   public:
-    CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row);
+    CodeLockView(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row,
+                 MyVar& state);
 
     static kit::ClipNeeds needs(const CodeLockRow& row);
 
@@ -66,6 +69,7 @@ class CodeLockView : public rt::Clip {
     void hotspotFrame();
 
     const CodeLockRow& row_;
+    MyVar& state_;
 };
 
 }  // namespace game

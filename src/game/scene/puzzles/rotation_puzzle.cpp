@@ -69,8 +69,8 @@ int slotNumber(const rt::DisplayObject& slotObject) {
 
 }  // namespace
 
-RotationPuzzle::RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol)
-    : rt::Clip(runtime, symbol) {
+RotationPuzzle::RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state)
+    : rt::Clip(runtime, symbol), state_(state) {
     addFrameScript(1, [this] { doorFrame(); });
     addFrameScript(kIconsFrame, [this] { iconsFrame(); });
     addFrameScript(kPuzzleFrame, [this] { puzzleFrame(); });
@@ -92,14 +92,14 @@ kit::ClipNeeds RotationPuzzle::needs() {
 
 void RotationPuzzle::doorFrame() {
     stop();
-    if (MyVar::OpenArr.is(kDoor)) {
+    if (state_.OpenArr.is(kDoor)) {
         gotoAndStop("a2");
         return;
     }
     if (auto door = childByName(kDoorKey)) {
         rt::Handle<rt::DisplayObject> handle(door);
         armTap(*door, std::string(kDoorKey), [this, handle] {
-            MyVar::OpenArr.set(kDoor);
+            state_.OpenArr.set(kDoor);
             if (auto tapped = handle.lock()) {
                 tapped->removeTouchListener(rt::TouchKind::Tap, kDoorKey);
             }
@@ -111,9 +111,9 @@ void RotationPuzzle::doorFrame() {
 void RotationPuzzle::iconsFrame() {
     stop();
     // Both icons placed count as the pair complete, also before the pair check has run.
-    const bool first = MyVar::IconHitArr.is(1);
-    const bool second = MyVar::IconHitArr.is(2);
-    if (MyVar::Icons_hitted || (first && second)) {
+    const bool first = state_.IconHitArr.is(1);
+    const bool second = state_.IconHitArr.is(2);
+    if (state_.Icons_hitted || (first && second)) {
         gotoAndStop("a3");
         return;
     }
@@ -124,7 +124,7 @@ void RotationPuzzle::iconsFrame() {
 void RotationPuzzle::puzzleFrame() {
     stop();
     setUpWorkingFields();
-    if (MyVar::SwapDone) {
+    if (state_.SwapDone) {
         gotoAndStop("a5");
         return;
     }
@@ -134,8 +134,9 @@ void RotationPuzzle::puzzleFrame() {
 
 void RotationPuzzle::magnetFrame() {
     stop();
-    static const kit::PickUp magnet{"magnet1", 53, "MagnetTakeArr[1]", {"FrmArr[37]"}};
-    kit::pickUpStep(*this, magnet);
+    static const kit::PickUp magnet{
+        .instance = "magnet1", .item = 53, .taken = "MagnetTakeArr[1]", .alsoSet = {"FrmArr[37]"}};
+    kit::pickUpStep(*this, state_, magnet);
 }
 
 void RotationPuzzle::setUpWorkingFields() {
@@ -350,7 +351,7 @@ void RotationPuzzle::winTest() {
 
 void RotationPuzzle::solved() {
     lockInput(runtime());
-    MyVar::SwapDone = true;
+    state_.SwapDone = true;
     if (auto button = childByName("rot")) disarmTap(*button, kRotateKey);
     for (int k = 1; k <= kSlots; ++k) {
         if (auto s = slot(k)) disarmTap(*s, kSlotKey);
@@ -358,8 +359,8 @@ void RotationPuzzle::solved() {
     delay(kSolvedDelayMs, [this] { gotoAndPlay("a4"); });
 }
 
-RotationPuzzleView::RotationPuzzleView(rt::Runtime& runtime, const rt::Symbol& symbol)
-    : rt::Clip(runtime, symbol) {
+RotationPuzzleView::RotationPuzzleView(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state)
+    : rt::Clip(runtime, symbol), state_(state) {
     addFrameScript(1, [this] { hotspotFrame(); });
     addFrameScript(2, [this] { stop(); });
 }
@@ -370,10 +371,10 @@ kit::ClipNeeds RotationPuzzleView::needs() {
 
 void RotationPuzzleView::hotspotFrame() {
     stop();
-    if (!MyVar::SwapDone) return;
+    if (!state_.SwapDone) return;
     if (auto box = clip("box")) {
         box->gotoAndStop(2);
-        if (MyVar::MagnetTakeArr.is(1)) {
+        if (state_.MagnetTakeArr.is(1)) {
             if (auto magnet = box->childByName("magnet1")) magnet->setVisible(false);
         }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/tween.hpp"
 
@@ -15,7 +16,7 @@ namespace game {
 
 class RotationPuzzle : public rt::Clip {
   public:
-    RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol);
+    RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state);
 
     static constexpr int kSlots = 14;  // slot 14 is the turntable
     static constexpr int kPieces = 8;
@@ -60,16 +61,20 @@ class RotationPuzzle : public rt::Clip {
     bool pathFound = false;
     rt::Handle<rt::DisplayObject> rotClipMc;
     int hitCount = 0;
+
+    MyVar& state_;
 };
 
 class RotationPuzzleView : public rt::Clip {
   public:
-    RotationPuzzleView(rt::Runtime& runtime, const rt::Symbol& symbol);
+    RotationPuzzleView(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state);
 
     static kit::ClipNeeds needs();
 
   private:
     void hotspotFrame();
+
+    MyVar& state_;
 };
 
 }  // namespace game

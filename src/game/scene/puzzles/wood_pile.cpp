@@ -21,10 +21,11 @@ std::string woodName(int k) {
 
 }  // namespace
 
-WoodPile::WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+WoodPile::WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state)
+    : rt::Clip(runtime, symbol), state_(state) {
     addFrameScript(1, [this] {
         stop();
-        if (MyVar::GlassHitArr.is(3)) gotoAndStop("a3");
+        if (state_.GlassHitArr.is(3)) gotoAndStop("a3");
     });
     addFrameScript(2, [this] { lockInput(this->runtime()); });
     addFrameScript(kRestFrame, [this] { rest(); });
@@ -42,8 +43,8 @@ void WoodPile::rest() {
     if (!root) return;
     auto keepAlive = shared_from_this();
     // The glass comes back (or is retired) once for this use; its fly-in unlocks input.
-    if (MyVar::GlassHitArr.is(3) && !MyVar::glass3_hitted) {
-        MyVar::glass3_hitted = true;
+    if (state_.GlassHitArr.is(3) && !state_.glass3_hitted) {
+        state_.glass3_hitted = true;
         root->GlassFun();
     }
     if (!destroyed()) setUpPile();
@@ -53,7 +54,7 @@ void WoodPile::setUpPile() {
     for (int k = 1; k <= kWoodPieces; ++k) {
         auto piece = childByName(woodName(k));
         if (!piece) continue;
-        if (MyVar::WoodArr.is(k)) {
+        if (state_.WoodArr.is(k)) {
             piece->setVisible(false);
             armRod();
         } else if (piece->visible()) {
@@ -66,7 +67,7 @@ void WoodPile::setUpPile() {
 void WoodPile::clearWood(int k) {
     auto piece = childByName(woodName(k));
     if (!piece) return;
-    MyVar::WoodArr.set(k);
+    state_.WoodArr.set(k);
     disarmTap(*piece, kTapKey);
     lockInput(runtime());
     rt::Handle<WoodPile> self(std::static_pointer_cast<WoodPile>(shared_from_this()));
@@ -84,7 +85,7 @@ void WoodPile::clearWood(int k) {
 void WoodPile::armRod() {
     auto rod = childByName("rod1");
     if (!rod) return;
-    if (MyVar::RodTakeArr.is(1)) {
+    if (state_.RodTakeArr.is(1)) {
         rod->setVisible(false);
         return;
     }
@@ -96,8 +97,8 @@ void WoodPile::takeRod() {
     auto rod = childByName("rod1");
     auto root = Ads::of(runtime());
     if (!rod || !root) return;
-    MyVar::RodTakeArr.set(1);
-    MyVar::FrmArr.set(kView);
+    state_.RodTakeArr.set(1);
+    state_.FrmArr.set(kView);
     disarmTap(*rod, kTapKey);
     rod->setVisible(false);
     root->subtakeInv(kRodItem);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ class WoodPile : public rt::Clip {
   public:
     static constexpr const char* kClassName = "Symbol70_438";
 
-    WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol);
+    WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state);
 
     static kit::ClipNeeds needs();
 
@@ -23,6 +24,8 @@ class WoodPile : public rt::Clip {
     void clearWood(int k);
     void armRod();
     void takeRod();
+
+    MyVar& state_;
 };
 
 }  // namespace game
