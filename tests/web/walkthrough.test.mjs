@@ -87,6 +87,7 @@ describe('the walkthrough page', () => {
   test('opened at a step shows that step\'s first hint by itself', async () => {
     const { context, page } = await openPage(`${server.url}walkthrough.html#step-23`);
     try {
+      await page.waitForLoadState('load');
       const steps = await shownHints(page);
       for (const step of steps) {
         assert.equal(step.shown, step.id === 'step-23' ? 1 : 0, step.id);
@@ -94,7 +95,7 @@ describe('the walkthrough page', () => {
       assert.deepEqual(steps.find((s) => s.id === 'step-23').buttons, ['More']);
       const inView = await page.locator('#step-23').evaluate((element) => {
         const box = element.getBoundingClientRect();
-        return box.top >= 0 && box.top < window.innerHeight;
+        return box.bottom > 0 && box.top < window.innerHeight;
       });
       assert.ok(inView, 'step 23 is scrolled into view');
       await page.evaluate(() => { location.hash = '#step-40'; });

@@ -86,6 +86,7 @@ function openAtStep() {
   step.scrollIntoView();
 }
 window.addEventListener("hashchange", openAtStep);
+window.addEventListener("load", openAtStep);  // once laid out, the step is scrolled to again
 openAtStep();
 </script>
 </body>
