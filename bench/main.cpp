@@ -60,34 +60,63 @@ void printRatio(const RecordingReporter& r, const char* what, const std::string&
                 goal, a->label.empty() ? "" : "; ", a->label.c_str());
 }
 
-void printGoals(const RecordingReporter& r) {
-    std::printf("\nGoals:\n");
-    printRatio(r, "resting in a scene, window CPU per frame", "Window/scene1/frame", "Window/floor",
-               true, "goal <= 1: no more than presenting a finished picture");
-    printRatio(r, "splash animating, window CPU per frame", "Window/splash/frame", "Window/floor",
-               true, "goal <= 1");
-    printRatio(r, "fly-in over a scene, window CPU per frame", "Window/flyin/frame", "Window/floor",
-               true, "for reference");
-    if (const Figures* f = r.find("Screen/flyin/frame")) {
-        std::printf("  %-44s %9.3f ms  (goal <= 0.5 ms; %.0f px repainted a frame)\n",
-                    "fly-in over a scene, software, changing frame", f->realS * 1e3,
-                    RecordingReporter::counter(*f, "damaged_px"));
+// The largest of the screens' window frames against the floor, and which screen it was.
+void printWorst(const RecordingReporter& r, const char* what, const std::vector<std::string>& names,
+                const char* goal) {
+    const Figures* floor = r.find("Window/floor");
+    if (!floor || !(floor->cpuS > 0)) return;
+    double worst = -1;
+    std::string at;
+    for (const std::string& name : names) {
+        const Figures* f = r.find("Window/" + name + "/frame");
+        if (f && f->cpuS > worst) worst = f->cpuS, at = name;
     }
+    if (worst < 0) return;
+    std::printf("  %-44s %9.1f us / %9.1f us = %5.2f  (%s; the most: %s)\n", what, worst * 1e6,
+                floor->cpuS * 1e6, worst / floor->cpuS, goal, at.c_str());
+}
+
+void printGoals(const RecordingReporter& r) {
+    std::printf(
+        "\nGoals, window CPU per frame against the floor (presenting one finished picture):\n");
+    if (const Figures* floor = r.find("Window/floor")) {
+        std::printf("  the window's path: %s\n", floor->label.c_str());
+    }
+    std::vector<std::string> resting;
+    for (const bench::Screen& s : bench::screens()) {
+        if (s.frames == 0 && !s.flyIn && !s.drag) resting.push_back(s.name);
+    }
+    printWorst(r, "resting in a scene or view", resting, "goal <= 0.2");
+    printWorst(r, "changing: a fly-in, a drag", {"flyin", "drag"}, "goal <= 1.0");
+    printWorst(r, "the splash animating", {"splash"}, "goal <= 1.5");
     if (const Figures* f = r.find("BM_VirtualTimeGame")) {
-        std::printf("  %-44s %9.0f x real time  (goal >= 10000)\n",
+        std::printf("  %-44s %9.0f x real time  (whole game: goal >= 10000)\n",
                     "headless virtual play, resting scene",
                     RecordingReporter::counter(*f, "virtual_s_per_wall_s"));
     }
+    if (const Figures* f = r.find("Headless/first_frame")) {
+        std::printf("  %-44s %9.1f ms  (goal <= 20 ms, in process)\n",
+                    "headless start to the first frame", f->realS * 1e3);
+    }
     if (const Figures* f = r.find("Startup/first_frame")) {
         std::printf(
-            "  %-44s %9.1f ms  (goal < 100 ms with GL; %s: window + renderer %.1f, "
-            "waiting for the content %.1f, game %.1f, first frame %.1f)\n",
-            "cold start to the first frame", f->realS * 1e3, f->label.c_str(),
+            "  %-44s %9.1f ms  (%s: window + renderer %.1f, waiting for the content %.1f, "
+            "game %.1f, first frame %.1f)\n",
+            "window cold start to the first frame", f->realS * 1e3, f->label.c_str(),
             RecordingReporter::counter(*f, "window_renderer_ms"),
             RecordingReporter::counter(*f, "content_wait_ms"),
             RecordingReporter::counter(*f, "game_ms"),
             RecordingReporter::counter(*f, "first_frame_ms"));
     }
+    std::printf("\n  %-10s %12s %12s %8s %10s\n", "window", "cpu us", "/ floor", "shown", "");
+    const Figures* floor = r.find("Window/floor");
+    for (const bench::Screen& s : bench::screens()) {
+        const Figures* f = r.find("Window/" + s.name + "/frame");
+        if (!f || !floor) continue;
+        std::printf("  %-10s %12.1f %12.3f %8.2f\n", s.name.c_str(), f->cpuS * 1e6,
+                    f->cpuS / floor->cpuS, RecordingReporter::counter(*f, "presented"));
+    }
+    if (floor) std::printf("  %-10s %12.1f %12.3f\n", "floor", floor->cpuS * 1e6, 1.0);
 }
 
 void printScreens(const RecordingReporter& r) {

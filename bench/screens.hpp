@@ -1,5 +1,5 @@
 // The game's real screens, each brought up for a benchmark: the splash while it animates, the
-// menu, the seven scenes, a close-up, and a fly-in over a scene.
+// menu, the seven scenes, a close-up, a fly-in over a scene and an item dragged over it.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,8 @@ struct Screen {
     std::string name;  // as benchmarks name it
     std::string at;    // the tour's screen it starts from
     bool flyIn = false;
-    int frames = 0;  // > 0: it animates for this many frames only, so measure no more
+    bool drag = false;  // an item of the bar held and moved over the screen, a step a frame
+    int frames = 0;     // > 0: it animates for this many frames only, so measure no more
 };
 
 const std::vector<Screen>& screens();
@@ -31,10 +32,12 @@ class ScreenRun {
 
   private:
     void startFlight();
+    void startDrag();
 
     const Screen& screen_;
     std::unique_ptr<tour::GameSession> session_;
     int flightFrames_ = 0;
+    int dragFrames_ = 0;
 };
 
 }  // namespace bench

@@ -68,19 +68,41 @@ void BM_VirtualTimeBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_VirtualTimeBusyScene)->Unit(benchmark::kMillisecond);
 
+// The game on the scripted platform, made and started as `--headless` makes it.
+class HeadlessGame {
+  public:
+    explicit HeadlessGame(const std::filesystem::path& store)
+        : platform_(store, [this] { return clock_ ? clock_->clock().nowMs() : 0.0; }),
+          game_(platform_.services(), game::GamePaths{ER_CONTENT_DIR, ER_ASSETS_DIR}) {
+        clock_ = &game_.runtime();
+        game_.start();
+    }
+    rt::Runtime& runtime() { return game_.runtime(); }
+
+  private:
+    rt::Runtime* clock_ = nullptr;  // the game's, once it is made
+    headless::ScriptedPlatform platform_;
+    game::Game game_;
+};
+
+// A store folder for a benchmark, removed at its end.
+struct BenchStore {
+    explicit BenchStore(const char* name) : path(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::create_directories(path);
+    }
+    ~BenchStore() { std::filesystem::remove_all(path); }
+    BenchStore(const BenchStore&) = delete;
+    BenchStore& operator=(const BenchStore&) = delete;
+    std::filesystem::path path;
+};
+
 // Ten minutes of virtual play of the game itself: the first scene, the clock and the
 // interstitial countdown running, as a scenario script's `wait 600000` does.
 void BM_VirtualTimeGame(benchmark::State& state) {
-    const auto store = std::filesystem::temp_directory_path() / "escape-room-bench-store";
-    std::filesystem::create_directories(store);
+    const BenchStore store("escape-room-bench-store");
     for (auto _ : state) {
         state.PauseTiming();
-        rt::Runtime* clock = nullptr;
-        headless::ScriptedPlatform platform(
-            store, [&clock] { return clock ? clock->clock().nowMs() : 0.0; });
-        game::Game game(platform.services(), {ER_CONTENT_DIR, ER_ASSETS_DIR});
-        clock = &game.runtime();
-        game.start();
+        HeadlessGame game(store.path);
         rt::Runtime& runtime = game.runtime();
         runtime.advanceMs(10000);  // the splash
         auto tapCentre = [&](const char* name) {
@@ -94,10 +116,21 @@ void BM_VirtualTimeGame(benchmark::State& state) {
         runtime.advanceMs(kTenMinutesMs);
         benchmark::DoNotOptimize(runtime.framesRun());
     }
-    std::filesystem::remove_all(store);
     state.counters["virtual_s_per_wall_s"] =
         benchmark::Counter(kTenMinutesMs / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_VirtualTimeGame)->Unit(benchmark::kMillisecond);
+
+// Headless, from nothing to the first frame, as `--headless` starts a script: the content
+// loaded, the game made on the scripted platform and started, one frame run.
+void BM_HeadlessFirstFrame(benchmark::State& state) {
+    const BenchStore store("escape-room-bench-start");
+    for (auto _ : state) {
+        HeadlessGame game(store.path);
+        game.runtime().advanceFrames(1);
+        benchmark::DoNotOptimize(game.runtime().framesRun());
+    }
+}
+BENCHMARK(BM_HeadlessFirstFrame)->Name("Headless/first_frame")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The renderer the window actually uses (whatever SDL picks for the display, as the game asks
-// for it), present included, measured in CPU time of the whole process: a content frame of the
-// game against presenting one finished picture, and the cold start to the first frame.
+// The window's own path, as the game chooses it (bench/README: the true floor): where OpenGL is
+// hardware its renderer, where it is software or missing SDL's software renderer on the window
+// surface. A content frame of the game as the window loop does it, against presenting one
+// finished picture on the same path, in CPU time of the whole process (GL's own threads too),
+// and the cold start to the first frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +13,8 @@
 
 #include "app/render/frame_painter.hpp"
 #include "app/render/screenshot.hpp"
+#include "app/window/frame_loop.hpp"
+#include "app/window/renderer_choice.hpp"
 #include "bench_registry.hpp"
 #include "runtime/content_loader.hpp"
 #include "screens.hpp"
@@ -22,21 +26,33 @@ struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
 
+// The path the window takes on this machine, asked once.
+const app::Chosen& windowPath() {
+    static const app::Chosen kChosen = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return app::Chosen{true, "no video"};
+        const app::Chosen chosen =
+            app::choosePath(app::RendererChoice::Auto, app::probeGlRenderer());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return chosen;
+    }();
+    return kChosen;
+}
+
 // SDL's video, a window and its renderer made as the game makes them.
 class Window {
   public:
-    Window() {
+    Window() : software_(windowPath().software) {
+        if (software_) app::prepareSoftwareWindow();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
         window_.reset(SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                        render::kStageWidthPx, render::kStageHeightPx,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window_) throw std::runtime_error(SDL_GetError());
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-        if (!renderer_) {
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-        }
+                                           software_ ? SDL_RENDERER_SOFTWARE
+                                                     : SDL_RENDERER_ACCELERATED |
+                                                           SDL_RENDERER_PRESENTVSYNC |
+                                                           SDL_RENDERER_TARGETTEXTURE));
         if (!renderer_) throw std::runtime_error(SDL_GetError());
     }
     ~Window() {
@@ -48,10 +64,17 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    SDL_Window* window() const { return window_.get(); }
+    bool software() const { return software_; }
+    app::FrameDrawer::Keeping keeping() const {
+        return software_ ? app::FrameDrawer::Keeping::WindowSurface
+                         : app::FrameDrawer::Keeping::OwnTarget;
+    }
     std::string name() const {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_.get(), &info);
-        return info.name ? info.name : "?";
+        return std::string(info.name ? info.name : "?") +
+               (software_ ? " on the window surface" : "") + "; " + windowPath().why;
     }
     static void pumpEvents() {
         SDL_Event e;
@@ -60,6 +83,7 @@ class Window {
     }
 
   private:
+    bool software_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     render::RendererPtr renderer_;
 };
@@ -73,30 +97,29 @@ std::unique_ptr<Window> openWindow(benchmark::State& state) {
     }
 }
 
-// One pass of the window's loop: events, a content frame, the cursor, what changed drawn.
+// One pass of the window's loop: events, a content frame, what changed drawn and presented,
+// the pointer's look.
 void windowFrame(benchmark::State& state, const Screen& screen) {
     ScreenRun run(screen);
     auto window = openWindow(state);
     if (!window) return;
-    render::SdlRenderer drawer(window->renderer(), ER_BENCH_FONT, ER_BENCH_FONT_BOLD);
-    render::FramePainter painter(window->renderer(), drawer);
-    painter.show(run.runtime().drawList(), render::kStageWidthPx, render::kStageHeightPx, true);
+    app::FrameDrawer drawer(window->renderer(), ER_BENCH_FONT, ER_BENCH_FONT_BOLD,
+                            window->keeping());
+    const app::Letterbox box = app::letterboxOf(window->renderer());
+    drawer.draw(run.runtime(), box, true);
     double presented = 0;
     for (auto _ : state) {
         Window::pumpEvents();
         run.frame();
-        const rt::Stage& stage = run.runtime().stage();
-        benchmark::DoNotOptimize(stage.buttonLookAt(stage.pointer()));
-        if (painter.show(run.runtime().drawList(), render::kStageWidthPx, render::kStageHeightPx,
-                         false)) {
-            ++presented;
-        }
+        if (drawer.draw(run.runtime(), box, false)) ++presented;
     }
     state.counters["presented"] = benchmark::Counter(presented, benchmark::Counter::kAvgIterations);
     state.SetLabel(window->name());
 }
 
-// The floor: a finished picture presented.
+// The floor: one finished picture presented, the cheapest way the path offers: on the window
+// surface, the picture copied in and the surface sent to the display; with a GPU renderer,
+// the picture copied from its texture and presented.
 void BM_WindowPresentFinishedPicture(benchmark::State& state) {
     ScreenRun run(screenNamed("scene1"));
     auto window = openWindow(state);
@@ -105,12 +128,22 @@ void BM_WindowPresentFinishedPicture(benchmark::State& state) {
     render::FramePainter painter(window->renderer(), drawer);
     painter.paint(run.runtime().drawList(), render::kStageWidthPx, render::kStageHeightPx);
     SDL_Renderer* sdl = window->renderer();
-    for (auto _ : state) {
-        Window::pumpEvents();
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        SDL_RenderCopy(sdl, painter.target(), nullptr, nullptr);
-        SDL_RenderPresent(sdl);
+    if (window->software()) {
+        painter.copyToWindow();
+        SDL_RenderFlush(sdl);
+        SDL_Surface* shown = SDL_GetWindowSurface(window->window());
+        const render::SurfacePtr picture(SDL_ConvertSurface(shown, shown->format, 0));
+        for (auto _ : state) {
+            Window::pumpEvents();
+            SDL_BlitSurface(picture.get(), nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window->window());
+        }
+    } else {
+        for (auto _ : state) {
+            Window::pumpEvents();
+            SDL_RenderCopy(sdl, painter.target(), nullptr, nullptr);
+            SDL_RenderPresent(sdl);
+        }
     }
     state.SetLabel(window->name());
 }
@@ -132,15 +165,14 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         });
         auto window = openWindow(state);
         if (!window) return;
-        render::SdlRenderer drawer(window->renderer(), ER_BENCH_FONT, ER_BENCH_FONT_BOLD);
+        app::FrameDrawer drawer(window->renderer(), ER_BENCH_FONT, ER_BENCH_FONT_BOLD,
+                                window->keeping());
         const auto t1 = Clock::now();
         rt::SymbolLibrary library = content.get();
         const auto t2 = Clock::now();
         tour::GameSession session(tour::repositoryFolders(), std::move(library));
         const auto t3 = Clock::now();
-        render::FramePainter painter(window->renderer(), drawer);
-        painter.show(session.runtime().drawList(), render::kStageWidthPx, render::kStageHeightPx,
-                     true);
+        drawer.draw(session.runtime(), app::letterboxOf(window->renderer()), true);
         const auto t4 = Clock::now();
         windowMs += ms(t1 - t0), waitMs += ms(t2 - t1), gameMs += ms(t3 - t2),
             frameMs += ms(t4 - t3);
@@ -157,8 +189,8 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }  // namespace
 
 void registerWindowBenchmarks() {
-    for (const char* name : {"scene1", "splash", "flyin"}) {
-        const Screen& screen = screenNamed(name);
+    for (const Screen& screen : screens()) {
+        const char* name = screen.name.c_str();
         auto* b = benchmark::RegisterBenchmark(
             (std::string("Window/") + name + "/frame").c_str(),
             [&screen](benchmark::State& s) { windowFrame(s, screen); });

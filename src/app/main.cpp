@@ -29,6 +29,9 @@ constexpr const char* kUsage =
     "  --services WHICH  stand-ins for the outside services in the window: \"desktop\"\n"
     "                    (default: rewarded video and rating prompt), \"simulated\" (all\n"
     "                    four: ads, video, push, rating) or \"none\"\n"
+    "  --renderer WHICH  how the window draws: \"gl\" (OpenGL) or \"software\" (SDL's\n"
+    "                    software renderer on the window surface); by default OpenGL where\n"
+    "                    it is hardware, else software\n"
     "  --quit-after MS   leave the window on its own after MS milliseconds\n"
     "  --help            show this help\n"
     "  --version         show the version\n";
@@ -44,7 +47,8 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     bool headless = false;
     bool trace = false;
-    std::optional<std::string> script, store, log, content, assets, quitAfter, settings, standIns;
+    std::optional<std::string> script, store, log, content, assets, quitAfter, settings, standIns,
+        renderer;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         auto value = [&](std::optional<std::string>& out) {
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
             if (!value(standIns) || app::standInsNamed(*standIns) == std::nullopt) {
                 return badOption("--services needs desktop, simulated or none");
             }
+        } else if (arg == "--renderer") {
+            if (!value(renderer) || app::rendererNamed(*renderer) == std::nullopt) {
+                return badOption("--renderer needs gl or software");
+            }
         } else if (arg == "--quit-after") {
             if (!value(quitAfter) ||
                 quitAfter->find_first_not_of("0123456789") != std::string::npos ||
@@ -96,6 +104,7 @@ int main(int argc, char** argv) {
     if (headless) {
         if (!script) return badOption("--headless needs --script FILE");
         if (standIns) return badOption("--services is for the window; scripts use set lines");
+        if (renderer) return badOption("--renderer is for the window");
         headless::HeadlessOptions options;
         options.script = *script;
         if (store) options.storeDir = *store;
@@ -114,5 +123,6 @@ int main(int argc, char** argv) {
     if (store) options.storeFolder = *store;
     if (log) options.logFile = *log;
     if (quitAfter) options.quitAfterMs = std::stoi(*quitAfter);
+    if (renderer) options.renderer = *app::rendererNamed(*renderer);
     return app::runWindow(options);
 }

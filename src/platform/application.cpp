@@ -24,8 +24,8 @@ void Application::sendStageActivate() {
     if (handlers.stageActivate) handlers.stageActivate();
 }
 
-void Application::sendKey(int keyCode) {
-    if (handlers.key) handlers.key(keyCode);
+void Application::sendKey(Key key) {
+    if (handlers.key) handlers.key(key);
 }
 
 void Application::sendInvoke(const std::vector<std::string>& args) {

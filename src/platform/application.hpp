@@ -8,12 +8,15 @@
 
 namespace platform {
 
+// The keys the game is told of, in the platform's own codes.
+enum class Key { Back, Other };
+
 struct AppHandlers {
     std::function<void()> activate;
     std::function<void()> deactivate;
     std::function<void()> stageActivate;
     std::function<void()> quitRequest;
-    std::function<void(int keyCode)> key;  // SDL keycodes
+    std::function<void(Key)> key;
     std::function<void(const std::vector<std::string>& args)> invoke;
 };
 
@@ -38,7 +41,7 @@ class Application {
     void sendActivate();
     void sendDeactivate();
     void sendStageActivate();
-    void sendKey(int keyCode);
+    void sendKey(Key key);
     void sendInvoke(const std::vector<std::string>& args);
     void sendQuitRequest();
 };

@@ -87,9 +87,14 @@ DisplayPtr DisplayObject::findPath(std::string_view dotted) const {
 
 bool DisplayObject::windowHides(const DisplayObject& child) const {
     if (!childWindow_) return false;
-    const Matrix toStage = parent_ ? parent_->stageMatrix() : Matrix{};
-    const Rect window = toStage.apply(*childWindow_);
-    return !window.contains(child.stageBounds().centre());
+    return windowHides(child, parent_ ? parent_->stageMatrix() : Matrix{}, stageMatrix());
+}
+
+bool DisplayObject::windowHides(const DisplayObject& child, const Matrix& parentMatrix,
+                                const Matrix& ownMatrix) const {
+    if (!childWindow_) return false;
+    const Rect window = parentMatrix.apply(*childWindow_);
+    return !window.contains(child.boundsUnder(ownMatrix).centre());
 }
 
 bool DisplayObject::hiddenByWindow() const {
@@ -120,7 +125,12 @@ void DisplayObject::raiseToTop() {
     if (parent_) parent_->setChildIndex(*this, parent_->numChildren() - 1);
 }
 
+void DisplayObject::touchesChanged() {
+    runtime_->stage().noteTouchChange();
+}
+
 void DisplayObject::childrenChanging() {
+    touchesChanged();
     if (walk_ != Walk::Live) return;
     walkCopy_.clear();
     for (const DisplayPtr& c : children_) walkCopy_.push_back(c.get());
@@ -163,22 +173,18 @@ Matrix DisplayObject::stageMatrix() const {
     return m;
 }
 
-void DisplayObject::collectShapesInStage(std::vector<std::pair<const Shape*, Matrix>>& out,
-                                         const Matrix& parentMatrix) const {
+Rect DisplayObject::boundsUnder(const Matrix& parentMatrix) const {
     const Matrix m = parentMatrix * localMatrix();
-    forEachOwnShape([&](const Shape& s, const std::string*) { out.emplace_back(&s, m); });
+    Rect r;
+    forEachOwnShape([&](const Shape& s, const std::string*) { r.include(m.apply(s.bounds())); });
     for (const DisplayPtr& c : children_) {
-        if (c->visible_) c->collectShapesInStage(out, m);
+        if (c->visible_) r.include(c->boundsUnder(m));
     }
+    return r;
 }
 
 Rect DisplayObject::stageBounds() const {
-    const Matrix parentMatrix = parent_ ? parent_->stageMatrix() : Matrix{};
-    std::vector<std::pair<const Shape*, Matrix>> shapes;
-    collectShapesInStage(shapes, parentMatrix);
-    Rect r;
-    for (const auto& [shape, m] : shapes) r.include(m.apply(shape->bounds()));
-    return r;
+    return boundsUnder(parent_ ? parent_->stageMatrix() : Matrix{});
 }
 
 bool DisplayObject::overlapsBounds(const DisplayObject& other) const {
@@ -186,11 +192,17 @@ bool DisplayObject::overlapsBounds(const DisplayObject& other) const {
 }
 
 bool DisplayObject::containsStagePoint(Point stagePoint) const {
-    const Matrix parentMatrix = parent_ ? parent_->stageMatrix() : Matrix{};
-    std::vector<std::pair<const Shape*, Matrix>> shapes;
-    collectShapesInStage(shapes, parentMatrix);
-    for (const auto& [shape, m] : shapes) {
-        if (shape->contains(m.inverse().apply(stagePoint))) return true;
+    return containsUnder(stagePoint, parent_ ? parent_->stageMatrix() : Matrix{});
+}
+
+bool DisplayObject::containsUnder(Point stagePoint, const Matrix& parentMatrix) const {
+    const Matrix m = parentMatrix * localMatrix();
+    const Point local = m.inverse().apply(stagePoint);
+    bool hit = false;
+    forEachOwnShape([&](const Shape& s, const std::string*) { hit = hit || s.contains(local); });
+    if (hit) return true;
+    for (const DisplayPtr& c : children_) {
+        if (c->visible_ && c->containsUnder(stagePoint, m)) return true;
     }
     return false;
 }
@@ -267,7 +279,7 @@ void DisplayObject::collectDraw(DrawList& out, const Matrix& parentMatrix, doubl
         out.push_back(DrawCommand{&s, text, m, a, g});
     });
     for (const DisplayPtr& c : children_) {
-        if (!windowHides(*c)) c->collectDraw(out, m, a, g);
+        if (!windowHides(*c, parentMatrix, m)) c->collectDraw(out, m, a, g);
     }
 }
 

@@ -64,18 +64,26 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void setScale(double v) { setScaleX(v), setScaleY(v); }
     void setRotation(double degrees);
     void setAlpha(double v) { takeOver(kAlpha), alpha_ = v; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        if (visible_ != v) visible_ = v, touchesChanged();
+    }
     bool glow() const { return glow_; }
     void setGlow(bool on) { glow_ = on; }
 
     // Touch switches and listeners. A listener is registered under a key; registering the same
     // key again for the same kind replaces nothing and adds nothing.
     bool takesTouches() const { return takesTouches_; }
-    void setTakesTouches(bool on) { takesTouches_ = on; }
+    void setTakesTouches(bool on) {
+        if (takesTouches_ != on) takesTouches_ = on, touchesChanged();
+    }
     bool childrenTakeTouches() const { return childrenTakeTouches_; }
-    void setChildrenTakeTouches(bool on) { childrenTakeTouches_ = on; }
+    void setChildrenTakeTouches(bool on) {
+        if (childrenTakeTouches_ != on) childrenTakeTouches_ = on, touchesChanged();
+    }
     bool buttonLook() const { return buttonLook_; }
-    void setButtonLook(bool on) { buttonLook_ = on; }
+    void setButtonLook(bool on) {
+        if (buttonLook_ != on) buttonLook_ = on, touchesChanged();
+    }
     void addTouchListener(TouchKind kind, std::string key, TouchListener listener);
     void removeTouchListener(TouchKind kind, std::string_view key);
     bool hasTouchListener(TouchKind kind, std::string_view key) const;
@@ -117,9 +125,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // A window, in the parent's coordinates, through which this object's children are seen: a
     // child whose centre lies outside it is neither drawn nor touched (a scrolling list).
-    void setChildWindow(std::optional<Rect> windowInParent) { childWindow_ = windowInParent; }
+    void setChildWindow(std::optional<Rect> windowInParent) {
+        childWindow_ = windowInParent;
+        touchesChanged();
+    }
     // Whether `child` of this object lies outside the window.
     bool windowHides(const DisplayObject& child) const;
+    // The same, for a walk down the display list that knows this object's parent's stage
+    // matrix and its own.
+    bool windowHides(const DisplayObject& child, const Matrix& parentMatrix,
+                     const Matrix& ownMatrix) const;
     // Whether some ancestor's window hides this object.
     bool hiddenByWindow() const;
 
@@ -176,8 +191,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // Marks this object and everything in it destroyed; handles to them read empty from now on.
     void destroyTree();
-    void collectShapesInStage(std::vector<std::pair<const Shape*, Matrix>>& out,
-                              const Matrix& parentMatrix) const;
+    // Stage bounds and point test of this object and its visible children, under the stage
+    // matrix of its parent.
+    Rect boundsUnder(const Matrix& parentMatrix) const;
+    bool containsUnder(Point stagePoint, const Matrix& parentMatrix) const;
 
   private:
     enum Property : unsigned {
@@ -191,6 +208,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void takeOver(Property p) { takenOver_ |= p; }
     // Called before every change to the list of children.
     void childrenChanging();
+    // Tells the stage that what lies under a point may have changed without the drawing
+    // showing it (see Stage::touchRevision).
+    void touchesChanged();
     bool takenOver(Property p) const { return (takenOver_ & p) != 0; }
 
     Runtime* runtime_;

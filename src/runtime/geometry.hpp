@@ -48,8 +48,10 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix compose(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+        // Most objects are upright: spare the sine and cosine (exactly 0 and 1 there).
         const double r = rotationDeg * M_PI / 180.0;
-        const double cs = std::cos(r), sn = std::sin(r);
+        const double cs = rotationDeg == 0 ? 1.0 : std::cos(r);
+        const double sn = rotationDeg == 0 ? 0.0 : std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
     // this * other: apply `other` first, then this.

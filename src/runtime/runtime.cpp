@@ -65,8 +65,13 @@ void Runtime::releaseRemoved() {
 
 DrawList Runtime::drawList() const {
     DrawList list;
-    if (root_) root_->collectDraw(list, Matrix{}, 1.0);
+    drawListInto(list);
     return list;
+}
+
+void Runtime::drawListInto(DrawList& out) const {
+    out.clear();
+    if (root_) root_->collectDraw(out, Matrix{}, 1.0);
 }
 
 const Symbol* Runtime::symbol(std::string_view name) const {

@@ -48,6 +48,8 @@ class Runtime {
     std::int64_t framesRun() const { return framesRun_; }
 
     DrawList drawList() const;
+    // The same into `out`, which keeps its memory from frame to frame.
+    void drawListInto(DrawList& out) const;
 
     // An object just removed from the display list, kept until the frame (or the stretch of
     // time being run) is over: code still running on it or walking past it needs no reference

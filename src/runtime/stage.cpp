@@ -9,13 +9,14 @@ namespace {
 
 // Deepest object under the point whose switches let it take the touch. Objects that do not
 // take touches let them through to what lies beneath.
-DisplayPtr pick(const DisplayPtr& object, Point p) {
+DisplayPtr pick(const DisplayPtr& object, Point p, const Matrix& parentMatrix) {
     if (!object->visible()) return nullptr;
     const auto& children = object->children();
     if (object->childrenTakeTouches()) {
+        const Matrix m = parentMatrix * object->localMatrix();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (object->windowHides(**it)) continue;
-            if (auto hit = pick(*it, p)) return hit;
+            if (object->windowHides(**it, parentMatrix, m)) continue;
+            if (auto hit = pick(*it, p, m)) return hit;
         }
     }
     if (!object->takesTouches()) return nullptr;
@@ -50,7 +51,7 @@ DisplayPtr Stage::hitTest(Point p) const {
     if (inputLocked_) return nullptr;
     auto root = runtime_.root();
     if (!root) return nullptr;
-    return pick(root, p);
+    return pick(root, p, Matrix{});
 }
 
 bool Stage::buttonLookAt(Point p) const {

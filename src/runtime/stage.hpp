@@ -2,6 +2,7 @@
 // the stage release handlers, dragging and the pointer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ class Stage {
 
     // The input switch: while locked, nothing in the root clip takes touches. One switch: the
     // last call wins.
-    void setInputLocked(bool locked) { inputLocked_ = locked; }
+    void setInputLocked(bool locked) {
+        if (inputLocked_ != locked) inputLocked_ = locked, noteTouchChange();
+    }
     bool inputLocked() const { return inputLocked_; }
 
     // Handlers that see every release, wherever it happens.
@@ -50,6 +53,12 @@ class Stage {
     // Whether the object under the point shows the button look (hand cursor).
     bool buttonLookAt(Point p) const;
 
+    // Counts the changes that may move what lies under a point without changing the drawing:
+    // visibility, the touch switches, the button look, child windows, the lists of children
+    // and the input switch. While it and the draw list stay the same, so does every hit test.
+    std::uint64_t touchRevision() const { return touchRevision_; }
+    void noteTouchChange() { ++touchRevision_; }
+
   private:
     void followPointer();
     void dispatch(TouchKind kind, const DisplayPtr& target, Point p);
@@ -59,6 +68,7 @@ class Stage {
     Point pointer_;
     bool inputLocked_ = false;
     bool pointerVisible_ = true;
+    std::uint64_t touchRevision_ = 0;
     Handle<DisplayObject> pressTarget_;
     Handle<DisplayObject> dragged_;
     struct ReleaseListener {

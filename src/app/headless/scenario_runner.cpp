@@ -1,7 +1,5 @@
 #include "app/headless/scenario_runner.hpp"
 
-#include <SDL_keycode.h>
-
 #include <algorithm>
 #include <ostream>
 
@@ -12,8 +10,6 @@
 
 namespace headless {
 namespace {
-
-constexpr int kBackKey = SDLK_AC_BACK;
 
 // Commands that still make sense once the application has quit.
 bool runsAfterQuit(const Action& action) {
@@ -189,7 +185,7 @@ void ScenarioRunner::exec(const cmd::Activate&) {
 
 void ScenarioRunner::exec(const cmd::Back&) {
     runtime();
-    platform_.app().sendKey(kBackKey);
+    platform_.app().sendKey(platform::Key::Back);
     endIfQuit();
     if (host_) platform_.app().sendDeactivate();
 }

@@ -75,24 +75,42 @@ void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
     }
 }
 
+bool FrameDamage::Drawn::draws(const rt::DrawCommand& cmd) const {
+    if (shape != cmd.shape || !sameMatrix(transform, cmd.transform) || alpha != cmd.alpha ||
+        glow != cmd.glow) {
+        return false;
+    }
+    if (!cmd.shape) return true;
+    const rt::Shape& s = *cmd.shape;
+    if (kind != s.kind || x != s.x || y != s.y || w != s.w || h != s.h || radius != s.radius ||
+        lineWidth != s.lineWidth || textSize != s.textSize || fill != s.fill ||
+        stroke != s.stroke || points != s.points.size() || align != s.align || bold != s.bold) {
+        return false;
+    }
+    return s.kind != rt::ShapeKind::Text || text == (cmd.text ? *cmd.text : s.text);
+}
+
 const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const rt::Rect& output,
                                                  const BoundsOf& boundsOf) {
-    next_.resize(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) describe(list[i], next_[i]);
     damage_.clear();
     const bool sameOutput = sameRect(output, lastOutput_);
-    if (!whole_ && sameOutput && next_ == last_) {
+    // Most frames change nothing: that is found without describing the list again.
+    if (!whole_ && sameOutput && list.size() == last_.size() &&
+        std::equal(last_.begin(), last_.end(), list.begin(),
+                   [](const Drawn& d, const rt::DrawCommand& cmd) { return d.draws(cmd); })) {
         head_ = list.size();
         return damage_;
     }
+    next_.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) describe(list[i], next_[i]);
 
     scratch_.resize(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) scratch_[i] = boundsOf(list[i]);
     head_ = 0;
     if (whole_ || !sameOutput) {
+        for (std::size_t i = 0; i < list.size(); ++i) scratch_[i] = boundsOf(list[i]);
         if (!output.empty()) damage_.push_back(output);
     } else {
-        diff(output);
+        diff(list, output, boundsOf);
     }
     std::swap(last_, next_);
     std::swap(bounds_, scratch_);
@@ -101,7 +119,7 @@ const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const
     return damage_;
 }
 
-void FrameDamage::diff(const rt::Rect& output) {
+void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, const BoundsOf& boundsOf) {
     const std::size_t n = next_.size(), o = last_.size();
     std::size_t head = 0;
     while (head < n && head < o && next_[head] == last_[head]) ++head;
@@ -110,6 +128,12 @@ void FrameDamage::diff(const rt::Rect& output) {
     while (tail < n - head && tail < o - head && next_[n - 1 - tail] == last_[o - 1 - tail]) {
         ++tail;
     }
+    // The same commands at both ends draw where they drew; only those between are asked.
+    std::copy(bounds_.begin(), bounds_.begin() + static_cast<std::ptrdiff_t>(head),
+              scratch_.begin());
+    std::copy(bounds_.end() - static_cast<std::ptrdiff_t>(tail), bounds_.end(),
+              scratch_.end() - static_cast<std::ptrdiff_t>(tail));
+    for (std::size_t i = head; i < n - tail; ++i) scratch_[i] = boundsOf(list[i]);
     // In between, a command drawn before and now, in the same order relative to the others
     // kept, draws the same pixels; every other one damages where it draws or drew.
     std::unordered_map<std::size_t, std::vector<std::size_t>> before;

@@ -48,10 +48,12 @@ class FrameDamage {
         bool bold = false;
 
         bool operator==(const Drawn& o) const;
+        // Whether `cmd` draws what this describes.
+        bool draws(const rt::DrawCommand& cmd) const;
         std::size_t hash() const;
     };
     static void describe(const rt::DrawCommand& cmd, Drawn& out);
-    void diff(const rt::Rect& output);
+    void diff(const rt::DrawList& list, const rt::Rect& output, const BoundsOf& boundsOf);
     void addDamage(rt::Rect r, const rt::Rect& output);
 
     std::vector<Drawn> last_, next_;

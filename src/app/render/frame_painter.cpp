@@ -1,5 +1,6 @@
 #include "app/render/frame_painter.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -8,8 +9,21 @@
 
 namespace render {
 
-FramePainter::FramePainter(SDL_Renderer* renderer, SdlRenderer& drawer)
-    : renderer_(renderer), drawer_(drawer) {}
+Placement Placement::fitting(int outputW, int outputH) {
+    Placement p;
+    p.outputW = std::max(1, outputW);
+    p.outputH = std::max(1, outputH);
+    const double scale = std::min(static_cast<double>(p.outputW) / kStageWidthPx,
+                                  static_cast<double>(p.outputH) / kStageHeightPx);
+    p.w = std::clamp(static_cast<int>(std::lround(kStageWidthPx * scale)), 1, p.outputW);
+    p.h = std::clamp(static_cast<int>(std::lround(kStageHeightPx * scale)), 1, p.outputH);
+    p.x = (p.outputW - p.w) / 2;
+    p.y = (p.outputH - p.h) / 2;
+    return p;
+}
+
+FramePainter::FramePainter(SDL_Renderer* renderer, SdlRenderer& drawer, Keeping keeping)
+    : renderer_(renderer), drawer_(drawer), keeping_(keeping) {}
 
 namespace {
 
@@ -37,8 +51,9 @@ TexturePtr FramePainter::makeTarget(int width, int height) const {
 }
 
 bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
-    if (!target_ || width != width_ || height != height_) {
-        target_ = makeTarget(width, height);
+    const bool own = keeping_ == Keeping::OwnTarget;
+    if ((own && !target_) || width != width_ || height != height_) {
+        if (own) target_ = makeTarget(width, height);
         base_.reset();
         width_ = width;
         height_ = height;
@@ -106,17 +121,62 @@ void FramePainter::drawRange(const rt::DrawList& list, std::size_t from, std::si
 void FramePainter::invalidate() {
     damage_.reset();
     baseCount_ = 0;
+    surfaceStale_ = true;
 }
 
-void FramePainter::copyToWindow() const {
+void FramePainter::copyToWindow(const Placement& where) const {
     if (!target_) return;
-    SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
+    const SDL_Rect stage{where.x, where.y, where.w, where.h};
+    if (stage.w < where.outputW || stage.h < where.outputH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderCopy(renderer_, target_.get(), nullptr, &stage);
 }
 
-bool FramePainter::show(const rt::DrawList& list, int width, int height, bool force) {
-    if (!paint(list, width, height) && !force) return false;
-    copyToWindow();  // covers the whole window: nothing to clear first
+bool FramePainter::show(const rt::DrawList& list, const Placement& where, bool force) {
+    return keeping_ == Keeping::WindowSurface ? showOnSurface(list, where, force)
+                                              : showFromTarget(list, where, force);
+}
+
+bool FramePainter::showFromTarget(const rt::DrawList& list, const Placement& where, bool force) {
+    if (!paint(list, where.w, where.h) && !force) return false;
+    copyToWindow(where);
     SDL_RenderPresent(renderer_);
+    return true;
+}
+
+bool FramePainter::showOnSurface(const rt::DrawList& list, const Placement& where, bool force) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (where != placed_ || surfaceStale_) {
+        // A new surface or a new place on it: black bars, and the stage drawn whole.
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        damage_.reset();
+        baseCount_ = 0;
+        placed_ = where;
+        surfaceStale_ = false;
+        force = true;
+    }
+    const SDL_Rect stage{where.x, where.y, where.w, where.h};
+    SDL_RenderSetViewport(renderer_, &stage);
+    const bool painted = paint(list, where.w, where.h);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (!painted && !force) return false;
+    SDL_RenderFlush(renderer_);
+    if (force || !window) {
+        if (window) SDL_UpdateWindowSurface(window);
+        return true;
+    }
+    updated_.clear();
+    for (const rt::Rect& r : lastDamage_) {
+        SDL_Rect pixels = pixelRect(r);
+        pixels.x += where.x;
+        pixels.y += where.y;
+        updated_.push_back(pixels);
+    }
+    SDL_UpdateWindowSurfaceRects(window, updated_.data(), static_cast<int>(updated_.size()));
     return true;
 }
 

@@ -9,26 +9,53 @@
 #include <vector>
 
 #include "app/render/frame_damage.hpp"
+#include "app/render/screenshot.hpp"
 #include "app/render/sdl_handles.hpp"
 #include "app/render/sdl_renderer.hpp"
 
 namespace render {
 
+// Where the stage lies in the output, in pixels: the picture is `w` x `h`, placed at x, y; the
+// rest of the output is black.
+struct Placement {
+    int x = 0, y = 0, w = kStageWidthPx, h = kStageHeightPx;
+    int outputW = kStageWidthPx, outputH = kStageHeightPx;
+    bool operator==(const Placement&) const = default;
+
+    // The stage as large as it fits in the output with its aspect kept, centred.
+    static Placement fitting(int outputW, int outputH);
+};
+
 class FramePainter {
   public:
+    // Where the finished picture is kept between frames.
+    enum class Keeping {
+        // In a render target of its own, copied to the output and presented whole each frame
+        // that changed (what a GPU renderer must do).
+        OwnTarget,
+        // In the renderer's output itself: a software renderer on a window's surface, which
+        // keeps its pixels. A frame draws only what changed there and updates only those
+        // rectangles of the window (SDL_UpdateWindowSurfaceRects).
+        WindowSurface,
+    };
+
     // Both must outlive the painter; `drawer` draws with `renderer`.
-    FramePainter(SDL_Renderer* renderer, SdlRenderer& drawer);
+    FramePainter(SDL_Renderer* renderer, SdlRenderer& drawer, Keeping keeping = Keeping::OwnTarget);
 
     // Brings the picture to `list` on a black ground at `width` x `height` pixels (the stage
     // stretched over them). False when it already showed `list`: then nothing was drawn.
-    // Throws std::runtime_error if SDL cannot make the render target.
+    // Throws std::runtime_error if SDL cannot make a render target it needs.
     bool paint(const rt::DrawList& list, int width, int height);
-    // Copies the picture onto the renderer's window (its default target).
-    void copyToWindow() const;
+    // Copies the picture onto the renderer's window (its default target), at `where`.
+    void copyToWindow(const Placement& where) const;
+    void copyToWindow() const { copyToWindow(Placement{0, 0, width_, height_, width_, height_}); }
     // A window's frame: paints `list` and, when anything changed or `force` (the window lost
-    // its picture), shows the picture. Whether it presented.
-    bool show(const rt::DrawList& list, int width, int height, bool force);
-    // The target's contents were lost (a device reset): the next paint() draws everything.
+    // its picture), shows it, letterboxed at `where`. Whether it presented.
+    bool show(const rt::DrawList& list, const Placement& where, bool force);
+    bool show(const rt::DrawList& list, int width, int height, bool force) {
+        return show(list, Placement{0, 0, width, height, width, height}, force);
+    }
+    // The picture's contents were lost (a device reset): the next paint() draws everything.
     void invalidate();
 
     // The rectangles the last paint() repainted, in pixels.
@@ -37,6 +64,8 @@ class FramePainter {
 
   private:
     TexturePtr makeTarget(int width, int height) const;
+    bool showOnSurface(const rt::DrawList& list, const Placement& where, bool force);
+    bool showFromTarget(const rt::DrawList& list, const Placement& where, bool force);
     // The first command to draw over the base this frame (0: no base).
     std::size_t prepareBase(const rt::DrawList& list, double scaleX, double scaleY);
     void drawRange(const rt::DrawList& list, std::size_t from, std::size_t to, double scaleX,
@@ -44,14 +73,18 @@ class FramePainter {
 
     SDL_Renderer* renderer_;
     SdlRenderer& drawer_;
-    TexturePtr target_;
+    Keeping keeping_;
+    Placement placed_;           // where the window surface's picture lies
+    bool surfaceStale_ = true;   // the window surface must be drawn and updated whole
+    TexturePtr target_;          // OwnTarget only
     TexturePtr base_;            // the picture of the first baseCount_ commands, made when needed
     std::size_t baseCount_ = 0;  // 0: the base shows nothing that can be used
     int width_ = 0;
     int height_ = 0;
     FrameDamage damage_;
     std::vector<rt::Rect> lastDamage_;
-    rt::DrawList inRect_;  // scratch: the commands that touch one repainted rectangle
+    rt::DrawList inRect_;            // scratch: the commands that touch one repainted rectangle
+    std::vector<SDL_Rect> updated_;  // scratch: the window's rectangles to update
 };
 
 }  // namespace render

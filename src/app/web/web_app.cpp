@@ -97,8 +97,11 @@ bool WebApp::tick() {
     rt::Runtime& runtime = host_->runtime();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (input_.handle(e, window_.get(), runtime.stage())) continue;
-        if (e.type == SDL_KEYDOWN) services_.app->sendKey(e.key.keysym.sym);
+        if (input_.handle(e, letterboxOf(renderer_.get()), runtime.stage())) continue;
+        if (e.type == SDL_KEYDOWN) {
+            services_.app->sendKey(e.key.keysym.sym == SDLK_AC_BACK ? platform::Key::Back
+                                                                    : platform::Key::Other);
+        }
     }
     if (!services_.app->quitRequested()) {
         fitToPage();

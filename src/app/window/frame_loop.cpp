@@ -8,55 +8,56 @@ namespace {
 
 constexpr double kMaxCatchUpMs = 250;
 
-// Window pixels to stage units: the stage fills the window exactly in both directions.
-rt::Point toStage(SDL_Window* window, int x, int y) {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window, &w, &h);
-    return {x * static_cast<double>(kStageWidth) / std::max(1, w),
-            y * static_cast<double>(kStageHeight) / std::max(1, h)};
-}
-
-rt::Point fingerPoint(const SDL_TouchFingerEvent& f) {
-    return {f.x * kStageWidth, f.y * kStageHeight};
-}
-
 }  // namespace
 
-bool StageInput::handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage) {
+Letterbox letterboxOf(SDL_Renderer* renderer) {
+    int pw = kStageWidth, ph = kStageHeight;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    int ww = pw, wh = ph;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) SDL_GetWindowSize(window, &ww, &wh);
+    return Letterbox(pw, ph, ww, wh);
+}
+
+bool StageInput::handle(const SDL_Event& e, const Letterbox& box, rt::Stage& stage) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
-                !fingerDown_) {
-                SDL_CaptureMouse(SDL_TRUE);  // a release outside the window still arrives
-                press(stage, toStage(window, e.button.x, e.button.y));
+                !fingerDown_ && !mouseDown_) {
+                if (press(stage, box.fromWindow(e.button.x, e.button.y))) {
+                    mouseDown_ = true;
+                    SDL_CaptureMouse(SDL_TRUE);  // a release outside the window still arrives
+                }
             }
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
-                stage.move(toStage(window, e.motion.x, e.motion.y));
+                stage.move(box.fromWindow(e.motion.x, e.motion.y));
             }
             return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
-                !fingerDown_) {
+                !fingerDown_ && mouseDown_) {
+                mouseDown_ = false;
                 SDL_CaptureMouse(SDL_FALSE);
-                release(stage, toStage(window, e.button.x, e.button.y));
+                release(stage, box.fromWindow(e.button.x, e.button.y));
             }
             return true;
         case SDL_FINGERDOWN:
-            if (!fingerDown_ && !stage.touchDown()) {
+            if (!fingerDown_ && !mouseDown_ && !stage.touchDown() &&
+                press(stage, box.fromShare(e.tfinger.x, e.tfinger.y))) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                press(stage, fingerPoint(e.tfinger));
             }
             return true;
         case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.fingerId == finger_) stage.move(fingerPoint(e.tfinger));
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                stage.move(box.fromShare(e.tfinger.x, e.tfinger.y));
+            }
             return true;
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                release(stage, fingerPoint(e.tfinger));
+                release(stage, box.fromShare(e.tfinger.x, e.tfinger.y));
             }
             return true;
         default:
@@ -64,9 +65,11 @@ bool StageInput::handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage
     }
 }
 
-void StageInput::press(rt::Stage& stage, rt::Point p) {
+bool StageInput::press(rt::Stage& stage, rt::Point p) {
+    if (!Letterbox::onStage(p)) return false;
     taken_ = taker_ && taker_(p);
     if (!taken_) stage.press(p);
+    return true;
 }
 
 void StageInput::release(rt::Stage& stage, rt::Point p) {
@@ -93,38 +96,60 @@ double RealTimeStep::takeMs() {
 }
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
-                         const std::filesystem::path& fontBold)
+                         const std::filesystem::path& fontBold, Keeping keeping)
     : renderer_(renderer),
       drawer_(renderer, fontRegular, fontBold),
-      painter_(renderer, drawer_),
+      painter_(renderer, drawer_, keeping),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
-void FrameDrawer::showPointer(const rt::Stage& stage) {
-    const int look = !stage.pointerVisible() ? 0 : stage.buttonLookAt(stage.pointer()) ? 2 : 1;
+void FrameDrawer::showPointer(const rt::Stage& stage, bool pictureChanged) {
+    if (stage.pointerVisible()) {
+        // What lies under a pointer that stayed put changes only with the picture or the
+        // stage's touch switches.
+        const rt::Point at = stage.pointer();
+        if (!handKnown_ || pictureChanged || at.x != lookedAt_.x || at.y != lookedAt_.y ||
+            stage.touchRevision() != lookedRevision_) {
+            handAt_ = stage.buttonLookAt(at);
+            handKnown_ = true;
+            lookedAt_ = at;
+            lookedRevision_ = stage.touchRevision();
+        }
+    }
+    const int look = !stage.pointerVisible() ? 0 : handAt_ ? 2 : 1;
     if (look == pointerLook_) return;
     pointerLook_ = look;
     SDL_ShowCursor(look == 0 ? SDL_DISABLE : SDL_ENABLE);
     if (look != 0) SDL_SetCursor(look == 2 ? hand_.get() : arrow_.get());
 }
 
-bool FrameDrawer::draw(const rt::Runtime& runtime, bool force, const rt::DrawList& above) {
-    showPointer(runtime.stage());
-    rt::DrawList list = runtime.drawList();
-    list.insert(list.end(), above.begin(), above.end());
-    int pw = kStageWidth, ph = kStageHeight;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+bool FrameDrawer::draw(const rt::Runtime& runtime, const Letterbox& box, bool force,
+                       const rt::DrawList& above) {
+    runtime.drawListInto(list_);
+    list_.insert(list_.end(), above.begin(), above.end());
+    const render::Placement& where = box.placement();
     if (!wholeFrames_) {
         try {
-            return painter_.show(list, pw, ph, force);
+            const bool presented = painter_.show(list_, where, force);
+            showPointer(runtime.stage(), !painter_.lastDamage().empty());
+            return presented;
         } catch (const std::runtime_error&) {
             wholeFrames_ = true;  // this renderer cannot keep a picture: draw frames whole
         }
     }
+    showPointer(runtime.stage(), true);
+    return drawWhole(list_, where);
+}
+
+bool FrameDrawer::drawWhole(const rt::DrawList& list, const render::Placement& where) {
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawer_.render(list, static_cast<double>(pw) / kStageWidth,
-                   static_cast<double>(ph) / kStageHeight);
+    const SDL_Rect stage{where.x, where.y, where.w, where.h};
+    SDL_RenderSetViewport(renderer_, &stage);
+    drawer_.render(list, static_cast<double>(where.w) / kStageWidth,
+                   static_cast<double>(where.h) / kStageHeight);
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     return true;
 }

@@ -4,18 +4,17 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "app/render/frame_painter.hpp"
 #include "app/render/sdl_handles.hpp"
 #include "app/render/sdl_renderer.hpp"
+#include "app/window/letterbox.hpp"
 #include "runtime/runtime.hpp"
 
 namespace app {
-
-inline constexpr int kStageWidth = 800;
-inline constexpr int kStageHeight = 500;
 
 // SDL initialised (video, audio, events, timer) while this lives.
 struct SdlSession {
@@ -33,9 +32,13 @@ struct WindowDeleter {
 };
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
-// Mouse and finger events to the stage. Touches arrive as finger events; the mouse events SDL
-// makes from them are skipped so that one touch is not counted twice. While one finger is down,
-// the others and the mouse are ignored.
+// The letterbox of the renderer's output as it is now.
+Letterbox letterboxOf(SDL_Renderer* renderer);
+
+// Mouse and finger events to the stage, through the letterbox: a press on a bar is nothing;
+// moves and releases there still reach the stage (a drag goes on, a touch ends). Touches
+// arrive as finger events; the mouse events SDL makes from them are skipped so that one touch
+// is not counted twice. While one finger is down, the others and the mouse are ignored.
 class StageInput {
   public:
     // Something drawn above the stage that may take a press (stage point) for itself; a press
@@ -46,14 +49,16 @@ class StageInput {
     explicit StageInput(PressTaker taker) : taker_(std::move(taker)) {}
 
     // False when `e` is not a mouse or finger event (and so was not handled).
-    bool handle(const SDL_Event& e, SDL_Window* window, rt::Stage& stage);
+    bool handle(const SDL_Event& e, const Letterbox& box, rt::Stage& stage);
 
   private:
-    void press(rt::Stage& stage, rt::Point p);
+    // Whether the press reached the stage or a taker.
+    bool press(rt::Stage& stage, rt::Point p);
     void release(rt::Stage& stage, rt::Point p);
 
     PressTaker taker_;
     bool taken_ = false;
+    bool mouseDown_ = false;  // a press of the left button that was not on a bar
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
 };
@@ -74,19 +79,26 @@ class RealTimeStep {
     Uint64 last_;
 };
 
-// Draws the stage over the renderer's whole output and shows the pointer as the stage asks.
+// Draws the stage letterboxed in the renderer's output and shows the pointer as the stage asks.
 // Only what changed since the last frame is drawn, and a frame in which nothing changed shows
 // nothing new (render::FramePainter). A renderer that cannot keep the picture in a render target
-// gets every frame drawn whole.
+// gets every frame drawn whole. The pointer's look is looked up again only when the pointer
+// moved, the picture changed or the stage's touch switches did.
 class FrameDrawer {
   public:
+    using Keeping = render::FramePainter::Keeping;
+
     // Throws std::runtime_error naming a font that does not open.
     FrameDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
-                const std::filesystem::path& fontBold);
+                const std::filesystem::path& fontBold, Keeping keeping = Keeping::OwnTarget);
 
     // Whether it presented. `force`: the window lost its picture, show it even if nothing
     // changed. `above` is drawn over the stage, in stage units.
-    bool draw(const rt::Runtime& runtime, bool force = false, const rt::DrawList& above = {});
+    bool draw(const rt::Runtime& runtime, const Letterbox& box, bool force = false,
+              const rt::DrawList& above = {});
+    bool draw(const rt::Runtime& runtime, bool force = false, const rt::DrawList& above = {}) {
+        return draw(runtime, letterboxOf(renderer_), force, above);
+    }
     // The renderer lost what its render targets held: the next frame draws everything.
     void invalidate() { painter_.invalidate(); }
 
@@ -96,15 +108,22 @@ class FrameDrawer {
     };
     using CursorPtr = std::unique_ptr<SDL_Cursor, CursorDeleter>;
 
-    void showPointer(const rt::Stage& stage);
+    bool drawWhole(const rt::DrawList& list, const render::Placement& where);
+    void showPointer(const rt::Stage& stage, bool pictureChanged);
 
     SDL_Renderer* renderer_;
     render::SdlRenderer drawer_;
     render::FramePainter painter_;
     bool wholeFrames_ = false;  // no render target to keep the picture in
+    rt::DrawList list_;         // this frame's, kept to spare its memory
     CursorPtr arrow_;
     CursorPtr hand_;
     int pointerLook_ = -1;  // 0 hidden, 1 arrow, 2 hand; -1 before the first frame
+    // What the button look was last looked up for.
+    bool handKnown_ = false;
+    bool handAt_ = false;
+    rt::Point lookedAt_;
+    std::uint64_t lookedRevision_ = 0;
 };
 
 }  // namespace app

@@ -6,12 +6,15 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "app/window/frame_loop.hpp"
 #include "app/window/stand_in_screens.hpp"
+#include "app/window/window_settings.hpp"
 #include "game/game.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/sdl_application.hpp"
 #include "platform/sdl_browser.hpp"
 #include "platform/sdl_mixer_sound.hpp"
@@ -76,22 +79,52 @@ StandInViews makeServices(platform::PlatformServices& services, const WindowOpti
     return views;
 }
 
+// The platform's code of a key.
+platform::Key keyOf(SDL_Keycode sym) {
+    return sym == SDLK_AC_BACK ? platform::Key::Back : platform::Key::Other;
+}
+
+// F11 and Alt+Enter: fullscreen on and off.
+bool togglesFullscreen(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return false;
+    return key.keysym.sym == SDLK_F11 ||
+           ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+            (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 class WindowLoop {
   public:
     // A touch that a stand-in screen takes never reaches the stage.
-    WindowLoop(SDL_Window* window, game::Game& game, platform::PlatformServices& services,
-               Uint32 networkEvent, StandInScreens& standIns)
+    WindowLoop(SDL_Window* window, SDL_Renderer* renderer, game::Game& game,
+               platform::PlatformServices& services, Uint32 networkEvent, StandInScreens& standIns,
+               WindowSettings& settings)
         : window_(window),
+          renderer_(renderer),
           game_(game),
           services_(services),
           networkEvent_(networkEvent),
+          settings_(settings),
           input_([&standIns, &game](rt::Point p) {
               return standIns.press(p, game.runtime().clock().nowMs());
-          }) {}
+          }) {
+        // Mobile systems may stop the application soon after telling it that it goes to the
+        // background: that is handled as SDL reports it, not when the queue is next read.
+        SDL_SetEventFilter(&WindowLoop::filter, this);
+        refit();
+    }
+    ~WindowLoop() { SDL_SetEventFilter(nullptr, nullptr); }
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // Held while the game runs a step, so that a filter called from another thread (as on
+    // Android) waits for it; the same thread may take it again.
+    std::recursive_mutex& gameLock() { return gameLock_; }
+    const Letterbox& letterbox() const { return letterbox_; }
 
     // False when the application should end.
     bool handle(const SDL_Event& e) {
-        if (input_.handle(e, window_, game_.runtime().stage())) {
+        const std::lock_guard lock(gameLock_);
+        if (input_.handle(e, letterbox_, game_.runtime().stage())) {
             return !services_.app->quitRequested();
         }
         if (e.type == networkEvent_) {
@@ -106,12 +139,6 @@ class WindowLoop {
                     services_.app->quit();
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                deactivate();
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                activate();
-                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -125,8 +152,11 @@ class WindowLoop {
                         activate();
                         needsPresent_ = true;
                         break;
-                    case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        refit();
+                        needsPresent_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
                         needsPresent_ = true;
                         break;
                     default:
@@ -138,7 +168,11 @@ class WindowLoop {
                 targetsLost_ = true;
                 break;
             case SDL_KEYDOWN:
-                services_.app->sendKey(e.key.keysym.sym);
+                if (togglesFullscreen(e.key)) {
+                    toggleFullscreen();
+                    break;
+                }
+                services_.app->sendKey(keyOf(e.key.keysym.sym));
                 if (e.key.keysym.sym == SDLK_AC_BACK) deactivate();
                 break;
             default:
@@ -153,6 +187,24 @@ class WindowLoop {
     bool takeTargetsLost() { return std::exchange(targetsLost_, false); }
 
   private:
+    static int SDLCALL filter(void* self, SDL_Event* e) {
+        auto& loop = *static_cast<WindowLoop*>(self);
+        switch (e->type) {
+            case SDL_APP_WILLENTERBACKGROUND: {
+                const std::lock_guard lock(loop.gameLock_);
+                loop.deactivate();
+                return 0;
+            }
+            case SDL_APP_DIDENTERFOREGROUND: {
+                const std::lock_guard lock(loop.gameLock_);
+                loop.activate();
+                return 0;
+            }
+            default:
+                return 1;
+        }
+    }
+
     void deactivate() {
         if (!active_) return;
         active_ = false;
@@ -165,15 +217,99 @@ class WindowLoop {
         services_.app->sendStageActivate();
     }
 
+    // The letterbox for the window's size now; the windowed size is remembered.
+    void refit() {
+        letterbox_ = letterboxOf(renderer_);
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+            SDL_GetWindowSize(window_, &settings_.width, &settings_.height);
+        }
+    }
+
+    void toggleFullscreen() {
+        const bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0;
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            services_.log->write(std::string("window: cannot change fullscreen: ") +
+                                 SDL_GetError());
+            return;
+        }
+        settings_.fullscreen = on;
+        needsPresent_ = true;
+    }
+
     SDL_Window* window_;
+    SDL_Renderer* renderer_;
     game::Game& game_;
     platform::PlatformServices& services_;
     Uint32 networkEvent_;
+    WindowSettings& settings_;
+    std::recursive_mutex gameLock_;
+    Letterbox letterbox_;
     bool active_ = true;
     bool needsPresent_ = true;
     bool targetsLost_ = false;
     StageInput input_;
 };
+
+// The window and its renderer, drawn the cheapest way the display offers.
+struct WindowAndRenderer {
+    WindowPtr window;
+    render::RendererPtr renderer;
+    FrameDrawer::Keeping keeping = FrameDrawer::Keeping::OwnTarget;
+    bool vsync = false;
+};
+
+// What OpenGL the display offers, from the settings while the video driver is the same.
+std::string glRendererFor(WindowSettings& settings) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string videoDriver = driver ? driver : "";
+    if (settings.glProbe && settings.glProbe->videoDriver == videoDriver) {
+        return settings.glProbe->renderer;
+    }
+    settings.glProbe = WindowSettings::GlProbe{videoDriver, probeGlRenderer()};
+    return settings.glProbe->renderer;
+}
+
+std::optional<WindowAndRenderer> openWindow(const WindowOptions& options, WindowSettings& settings,
+                                            platform::DebugLog& log) {
+    const std::string glRenderer =
+        options.renderer == RendererChoice::Auto ? glRendererFor(settings) : std::string();
+    const Chosen chosen = choosePath(options.renderer, glRenderer);
+    if (chosen.software) prepareSoftwareWindow();
+    WindowAndRenderer out;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    out.window.reset(SDL_CreateWindow("Escape Room", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                      SDL_WINDOWPOS_CENTERED_DISPLAY(0), settings.width,
+                                      settings.height, flags));
+    if (!out.window) {
+        std::cerr << "escape-room: cannot open a window: " << SDL_GetError() << "\n";
+        return std::nullopt;
+    }
+    SDL_Window* window = out.window.get();
+    if (chosen.software) {
+        out.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        if (out.renderer) out.keeping = FrameDrawer::Keeping::WindowSurface;
+    } else {
+        // Render targets keep the finished picture, so that a frame draws only what changed.
+        out.renderer.reset(SDL_CreateRenderer(
+            window, -1,
+            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+        if (!out.renderer) {
+            out.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+        }
+    }
+    if (!out.renderer) out.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!out.renderer) {
+        std::cerr << "escape-room: cannot render: " << SDL_GetError() << "\n";
+        return std::nullopt;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(out.renderer.get(), &info);
+    out.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log.write("window: drawn with " + chosen.why + "; SDL renderer \"" +
+              std::string(info.name ? info.name : "?") + "\"");
+    return out;
+}
 
 constexpr double kFrameMs = 1000.0 / 60;
 
@@ -218,31 +354,19 @@ int runWindow(const WindowOptions& options) {
         return 1;
     }
 
-    WindowPtr window(SDL_CreateWindow("Escape Room", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                      SDL_WINDOWPOS_CENTERED_DISPLAY(0), kStageWidth, kStageHeight,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        std::cerr << "escape-room: cannot open a window: " << SDL_GetError() << "\n";
-        return 1;
-    }
-    // Render targets keep the finished picture, so that a frame draws only what changed.
-    render::RendererPtr renderer(SDL_CreateRenderer(
-        window.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer) {
-        std::cerr << "escape-room: cannot render: " << SDL_GetError() << "\n";
-        return 1;
-    }
-    SDL_RendererInfo info{};
-    const bool vsync =
-        SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    FrameDrawer drawer(renderer.get(), options.paths.fontRegular, options.paths.fontBold);
+    const auto files = platform::makeSystemFileOps();
+    const std::filesystem::path settingsFile = services.storeFolder / kWindowSettingsFile;
+    WindowSettings windowSettings = readWindowSettings(*files, settingsFile, *services.log);
+    std::optional<WindowAndRenderer> shown = openWindow(options, windowSettings, *services.log);
+    if (!shown) return 1;
+    FrameDrawer drawer(shown->renderer.get(), options.paths.fontRegular, options.paths.fontBold,
+                       shown->keeping);
 
     game->start();
     services.app->sendInvoke({});
     StandInScreens standIns(views.ads, views.video, views.rating);
-    WindowLoop loop(window.get(), *game, services, networkEvent, standIns);
+    WindowLoop loop(shown->window.get(), shown->renderer.get(), *game, services, networkEvent,
+                    standIns, windowSettings);
     rt::Runtime& runtime = game->runtime();
 
     RealTimeStep step;
@@ -253,21 +377,26 @@ int runWindow(const WindowOptions& options) {
         while (running && SDL_PollEvent(&e)) running = loop.handle(e);
         if (!running) break;
 
-        const double ms = step.takeMs();
-        runtime.advanceMs(ms);
-        elapsedMs += ms;
-        if (services.app->quitRequested()) break;
-        if (options.quitAfterMs && elapsedMs >= *options.quitAfterMs) break;
+        bool presented = false;
+        {
+            const std::lock_guard lock(loop.gameLock());
+            const double ms = step.takeMs();
+            runtime.advanceMs(ms);
+            elapsedMs += ms;
+            if (services.app->quitRequested()) break;
+            if (options.quitAfterMs && elapsedMs >= *options.quitAfterMs) break;
 
-        if (loop.takeTargetsLost()) drawer.invalidate();
-        const bool presented =
-            drawer.draw(runtime, loop.takeNeedsPresent(), standIns.draw(runtime.clock().nowMs()));
-        if (!presented || !vsync) {
+            if (loop.takeTargetsLost()) drawer.invalidate();
+            presented = drawer.draw(runtime, loop.letterbox(), loop.takeNeedsPresent(),
+                                    standIns.draw(runtime.clock().nowMs()));
+        }
+        if (!presented || !shown->vsync) {
             // Sleep until the next content frame is due, waking for any input.
             const int waitMs = std::max(1, static_cast<int>(kFrameMs - step.peekMs()));
             if (SDL_WaitEventTimeout(&e, waitMs)) running = loop.handle(e);
         }
     }
+    writeWindowSettings(*files, settingsFile, windowSettings, *services.log);
     return 0;
 }
 

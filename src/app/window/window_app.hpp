@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/app_paths.hpp"
+#include "app/window/renderer_choice.hpp"
 
 namespace app {
 
@@ -23,6 +24,7 @@ struct WindowOptions {
     std::optional<std::filesystem::path> storeFolder;
     std::optional<std::filesystem::path> logFile;
     std::optional<int> quitAfterMs;  // leaves on its own after this long (for smoke tests)
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 int runWindow(const WindowOptions& options);

@@ -13,6 +13,7 @@
 #include "game/services/service_state.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
+#include "platform/application.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
 #include "runtime/clip.hpp"
@@ -45,7 +46,7 @@ class Ads : public rt::Clip {
     void handleActivate();
     void handleDeactivate();
     void onResume();
-    void handleKeys(int keyCode);
+    void handleKeys(platform::Key key);
     void onQuitRequest();
 
     // --- clock, sound and pause (shell/clock_sound_pause.cpp)

@@ -82,7 +82,7 @@ void Ads::onResume() {
     timedeactive = false;
 }
 
-void Ads::handleKeys(int) {
+void Ads::handleKeys(platform::Key) {
     // The back key is left to the platform: leaving the application deactivates it, and the
     // deactivation saves.
 }

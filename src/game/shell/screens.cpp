@@ -21,7 +21,7 @@ void Ads::frame1Loader() {
     // Installed on every platform: without them a desktop game would never be saved.
     services_.app->handlers.activate = [this] { handleActivate(); };
     services_.app->handlers.deactivate = [this] { handleDeactivate(); };
-    services_.app->handlers.key = [this](int keyCode) { handleKeys(keyCode); };
+    services_.app->handlers.key = [this](platform::Key key) { handleKeys(key); };
     services_.app->handlers.quitRequest = [this] { onQuitRequest(); };
 }
 

@@ -48,8 +48,8 @@ FixtureHost::FixtureHost(platform::PlatformServices& services)
     app.handlers.activate = [this] { services_.log->write("app: activated"); };
     app.handlers.deactivate = [this] { services_.log->write("app: deactivated"); };
     app.handlers.stageActivate = [this] { services_.log->write("app: stage activated"); };
-    app.handlers.key = [this](int code) {
-        services_.log->write("app: key " + std::to_string(code));
+    app.handlers.key = [this](platform::Key key) {
+        services_.log->write(key == platform::Key::Back ? "app: key back" : "app: key");
     };
     services_.network->setChangeHandler([this] {
         services_.log->write(std::string("network: changed, listed ") +

@@ -236,7 +236,7 @@ activate
 expect log.count "app: activated" == 1
 expect log.count "app: stage activated" == 1
 back
-expect log.count "app: key 1073742094" == 1
+expect log.count "app: key back" == 1
 expect log.count "app: deactivated" == 2
 set network down
 expect log.count "network: changed, listed some" == 1

@@ -15,7 +15,7 @@ TEST(Application, EventsWithoutHandlersAreDropped) {
     app.sendActivate();
     app.sendDeactivate();
     app.sendStageActivate();
-    app.sendKey(27);
+    app.sendKey(Key::Other);
     app.sendInvoke({"a"});
     app.sendQuitRequest();
     EXPECT_FALSE(app.quitRequested());
@@ -28,17 +28,17 @@ TEST(Application, EventsReachTheInstalledHandlers) {
     app.handlers.deactivate = [&] { seen.push_back("deactivate"); };
     app.handlers.stageActivate = [&] { seen.push_back("stage"); };
     app.handlers.quitRequest = [&] { seen.push_back("quit"); };
-    app.handlers.key = [&](int code) { seen.push_back("key " + std::to_string(code)); };
+    app.handlers.key = [&](Key key) { seen.push_back(key == Key::Back ? "key back" : "key"); };
     app.handlers.invoke = [&](const std::vector<std::string>& args) {
         seen.push_back("invoke " + std::to_string(args.size()));
     };
     app.sendDeactivate();
     app.sendActivate();
     app.sendStageActivate();
-    app.sendKey(1073742094);
+    app.sendKey(Key::Back);
     app.sendInvoke({"--x", "y"});
     app.sendQuitRequest();
-    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "stage", "key 1073742094",
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "stage", "key back",
                                               "invoke 2", "quit"}));
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/render/frame_painter.hpp"
@@ -33,18 +35,77 @@ int differingPixels(SDL_Surface* a, SDL_Surface* b, int tolerance) {
     return count;
 }
 
+// A window of SDL's dummy video driver, 1000 x 500, drawn on its surface by the software
+// renderer as the window does where OpenGL is software: the stage letterboxed at x 100..900.
+class DummyWindow {
+  public:
+    static constexpr render::Placement kPlaced{100, 0, 800, 500, 1000, 500};
+
+    DummyWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window_.reset(SDL_CreateWindow("pictures", 0, 0, kPlaced.outputW, kPlaced.outputH, 0));
+        if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer_) throw std::runtime_error(SDL_GetError());
+        drawer_ = std::make_unique<render::SdlRenderer>(renderer_.get(), kRegular, kBold);
+    }
+    ~DummyWindow() {
+        drawer_.reset();
+        renderer_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    DummyWindow(const DummyWindow&) = delete;
+    DummyWindow& operator=(const DummyWindow&) = delete;
+
+    SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
+    render::SdlRenderer& drawer() { return *drawer_; }
+    SDL_Surface* surface() const { return SDL_GetWindowSurface(window_.get()); }
+
+  private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    render::RendererPtr renderer_;
+    std::unique_ptr<render::SdlRenderer> drawer_;
+};
+
+// The stage's part of a window surface, as a surface of its own (shares the pixels).
+render::SurfacePtr stagePart(SDL_Surface* window, const render::Placement& at) {
+    auto* first = static_cast<std::uint8_t*>(window->pixels) + at.y * window->pitch + at.x * 4;
+    return render::SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+        first, at.w, at.h, 32, window->pitch, window->format->format));
+}
+
+// Whether every pixel outside the stage is black.
+bool barsBlack(SDL_Surface* window, const render::Placement& at) {
+    for (int y = 0; y < window->h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(window->pixels) + y * window->pitch / 4;
+        for (int x = 0; x < window->w; ++x) {
+            const bool inStage = x >= at.x && x < at.x + at.w && y >= at.y && y < at.y + at.h;
+            if (!inStage && (row[x] & 0xffffffU) != 0) return false;
+        }
+    }
+    return true;
+}
+
 TEST(ScreenPictures, RepaintingWhatChangedLooksLikeDrawingEverything) {
     tour::GameSession session(tour::repositoryFolders());
-    render::SoftwareCanvas window(kRegular, kBold);  // stands for the window
-    render::FramePainter painter(window.sdlRenderer(), window.renderer());
+    // Both ways the window keeps its picture: in a render target of the painter's own (here on
+    // a surface standing for the window), and on a window's surface.
+    render::SoftwareCanvas canvas(kRegular, kBold);
+    render::FramePainter painter(canvas.sdlRenderer(), canvas.renderer());
+    DummyWindow window;
+    render::FramePainter onSurface(window.sdlRenderer(), window.drawer(),
+                                   render::FramePainter::Keeping::WindowSurface);
     render::SoftwareCanvas whole(kRegular, kBold);
     int frames = 0, painted = 0;
     session.setFrameObserver([&] {
         ++frames;
-        if (painter.paint(session.runtime().drawList(), render::kStageWidthPx,
-                          render::kStageHeightPx)) {
-            ++painted;
-        }
+        const rt::DrawList list = session.runtime().drawList();
+        if (painter.paint(list, render::kStageWidthPx, render::kStageHeightPx)) ++painted;
+        onSurface.show(list, DummyWindow::kPlaced, false);
     });
     int screens = 0;
     tour::visitEveryScreen(session, [&](const std::string& screen) {
@@ -52,10 +113,14 @@ TEST(ScreenPictures, RepaintingWhatChangedLooksLikeDrawingEverything) {
         const rt::DrawList list = session.runtime().drawList();
         painter.paint(list, render::kStageWidthPx, render::kStageHeightPx);
         painter.copyToWindow();
-        SDL_RenderFlush(window.sdlRenderer());
+        SDL_RenderFlush(canvas.sdlRenderer());
+        onSurface.show(list, DummyWindow::kPlaced, false);
         whole.draw(list);
         // Anti-aliased edges cut by a repainted rectangle may round a little differently.
-        EXPECT_LE(differingPixels(window.surface(), whole.surface(), 6), 40) << screen;
+        EXPECT_LE(differingPixels(canvas.surface(), whole.surface(), 6), 40) << screen;
+        const render::SurfacePtr stage = stagePart(window.surface(), DummyWindow::kPlaced);
+        EXPECT_LE(differingPixels(stage.get(), whole.surface(), 6), 40) << screen << ", surface";
+        EXPECT_TRUE(barsBlack(window.surface(), DummyWindow::kPlaced)) << screen;
         return true;
     });
     EXPECT_GE(screens, 50);
