@@ -17,7 +17,7 @@ done
 
 echo "== fuzzers (clang, libFuzzer), a minute each side by side"
 CC=clang CXX=clang++ cmake -S . -B build-test-fuzz -DCMAKE_BUILD_TYPE=Debug -DER_FUZZ=ON -DER_TESTS=OFF >/dev/null
-cmake --build build-test-fuzz -j"$(nproc)" --target fuzz_store fuzz_save_record fuzz_script fuzz_content
+cmake --build build-test-fuzz -j"$(nproc)" --target fuzz_store fuzz_save_record fuzz_script fuzz_content fuzz_settings
 tests/fuzz/run_fuzzers.sh build-test-fuzz "${ER_FUZZ_SECONDS:-60}"
 
 echo "== web build and browser tests"

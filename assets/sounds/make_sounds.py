@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the two interface sounds (22050 Hz, 16-bit mono). Run from this folder:
-python3 make_sounds.py  (writes button.wav and numtext.wav)."""
+"""Makes the three interface sounds (22050 Hz, 16-bit mono). Run from this folder:
+python3 make_sounds.py  (writes button.wav, numtext.wav and refused.wav)."""
 
 import math
 import random
@@ -47,6 +47,24 @@ def numtext(length=0.060):
     return out
 
 
+def refused(length=0.190):
+    """A soft, low "uh-uh": two muted notes a minor third apart, falling, with a rounded body."""
+    out, phase = [], 0.0
+    second = 0.085  # the second note starts here
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        late = t >= second
+        freq = 262 if late else 311
+        phase += 2 * math.pi * freq / RATE
+        tone = math.sin(phase) + 0.25 * math.sin(2 * phase) + 0.08 * math.sin(3 * phase)
+        if late:
+            shape = envelope(t - second, 0.006, 0.045, length - second)
+        else:
+            shape = envelope(t, 0.006, 0.030, second)
+        out.append(0.42 * tone * shape)
+    return out
+
+
 def save(name, samples):
     with wave.open(name, "wb") as w:
         w.setnchannels(1)
@@ -59,3 +77,4 @@ def save(name, samples):
 if __name__ == "__main__":
     save("button.wav", button())
     save("numtext.wav", numtext())
+    save("refused.wav", refused())

@@ -1,4 +1,5 @@
 // escape-room: the game in a window, or headless under a scenario script.
+#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -41,6 +42,16 @@ int badOption(const std::string& why) {
     return 2;
 }
 
+// A whole number of digits only that fits an int; nothing for any other text.
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return {};
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end) return {};
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +60,7 @@ int main(int argc, char** argv) {
     bool trace = false;
     std::optional<std::string> script, store, log, content, assets, quitAfter, settings, standIns,
         renderer;
+    std::optional<int> quitAfterMs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         auto value = [&](std::optional<std::string>& out) {
@@ -87,10 +99,8 @@ int main(int argc, char** argv) {
                 return badOption("--renderer needs gl or software");
             }
         } else if (arg == "--quit-after") {
-            if (!value(quitAfter) ||
-                quitAfter->find_first_not_of("0123456789") != std::string::npos ||
-                quitAfter->empty()) {
-                return badOption("--quit-after needs a number of milliseconds");
+            if (!value(quitAfter) || !(quitAfterMs = wholeNumber(*quitAfter))) {
+                return badOption("--quit-after needs a number of milliseconds up to 2147483647");
             }
         } else {
             return badOption("unknown option " + std::string(arg));
@@ -122,7 +132,7 @@ int main(int argc, char** argv) {
     if (standIns) options.standIns = *app::standInsNamed(*standIns);
     if (store) options.storeFolder = *store;
     if (log) options.logFile = *log;
-    if (quitAfter) options.quitAfterMs = std::stoi(*quitAfter);
+    options.quitAfterMs = quitAfterMs;
     if (renderer) options.renderer = *app::rendererNamed(*renderer);
     return app::runWindow(options);
 }

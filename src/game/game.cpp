@@ -1,11 +1,25 @@
 #include "game/game.hpp"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "game/clip_classes.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/content_loader.hpp"
 
 namespace game {
+namespace {
+
+// The sound effects by their registered names, and their files in the sounds folder.
+constexpr std::pair<std::string_view, std::string_view> kSounds[] = {
+    {"Button", "button.wav"},
+    {"numtext", "numtext.wav"},
+    {"Refused", "refused.wav"},
+};
+
+}  // namespace
 
 Game::Game(platform::PlatformServices& services, const GamePaths& paths)
     : Game(services, paths, rt::loadContentFolder(paths.content)) {}
@@ -13,8 +27,9 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths)
 Game::Game(platform::PlatformServices& services, const GamePaths& paths, rt::SymbolLibrary library)
     : services_(services) {
     registerMyVarFields(fields_, state_);
-    services_.sound->registerSound("Button", paths.assets / "sounds" / "button.wav");
-    services_.sound->registerSound("numtext", paths.assets / "sounds" / "numtext.wav");
+    for (const auto& [name, file] : kSounds) {
+        services_.sound->registerSound(std::string(name), paths.assets / "sounds" / file);
+    }
 
     rt::ClassRegistry classes;
     classes.add(

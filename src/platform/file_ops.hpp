@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,11 @@ struct FileRead {
     std::string text;   // the whole file when Ok
     std::string error;  // the reason when Failed
 };
+
+// Reads `file` if it is a regular file no larger than `maxBytes`. It is opened without blocking
+// and checked again once open, so a FIFO or a device in its place is Failed, never waited on
+// or read without end.
+FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 class FileOps {
   public:
@@ -41,6 +47,8 @@ class FileOps {
     virtual std::error_code syncFolder(const std::filesystem::path& folder) = 0;
     // Removes a file; a file that is not there is fine.
     virtual std::error_code remove(const std::filesystem::path& file) = 0;
+    // The names of the entries of `folder`; none when it cannot be listed.
+    virtual std::vector<std::string> entryNames(const std::filesystem::path& folder) = 0;
 };
 
 // The real filesystem.

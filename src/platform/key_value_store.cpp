@@ -1,6 +1,8 @@
 #include "platform/key_value_store.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 #include <utility>
 #include <variant>
 
@@ -52,6 +54,22 @@ bool isNameChar(char c) {
            c == '-';
 }
 
+// The temporary files of the store `name` are `<name>.json.<writer>.tmp`.
+std::string tempPrefix(const std::string& name) {
+    return name + ".json.";
+}
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// A name no other writer picks: 64 random bits.
+std::string writerToken() {
+    std::random_device device;
+    const auto high = static_cast<unsigned long>(device());
+    const auto low = static_cast<unsigned long>(device());
+    char token[20];
+    std::snprintf(token, sizeof token, "%08lx%08lx", high & 0xffffffffUL, low & 0xffffffffUL);
+    return token;
+}
+
 }  // namespace
 
 std::optional<std::string> KeyValueStore::unparsableFault(std::string_view text) {
@@ -62,6 +80,10 @@ std::optional<std::string> KeyValueStore::unparsableFault(std::string_view text)
         return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
     }
     return std::nullopt;
+}
+
+bool KeyValueStore::isTemporaryName(std::string_view entry, std::string_view storeName) {
+    return entry.starts_with(tempPrefix(std::string(storeName))) && entry.ends_with(kTempSuffix);
 }
 
 bool KeyValueStore::isValidName(std::string_view name) {
@@ -86,13 +108,19 @@ KeyValueStore::KeyValueStore(Key, std::filesystem::path folder, std::string_view
     : folder_(std::move(folder)),
       name_(name),
       file_(folder_ / (name_ + ".json")),
-      tempFile_(folder_ / (name_ + ".json.tmp")),
+      tempFile_(folder_ / (tempPrefix(name_) + writerToken() + std::string(kTempSuffix))),
       log_(log),
       ops_(std::move(ops)) {}
 
+void KeyValueStore::removeTemporaries() {
+    for (const std::string& entry : ops_->entryNames(folder_)) {
+        if (isTemporaryName(entry, name_)) ops_->remove(folder_ / entry);
+    }
+}
+
 void KeyValueStore::load() {
     // A write cut short leaves its temporary file; it is never read, so it goes.
-    ops_->remove(tempFile_);
+    removeTemporaries();
     const FileRead got = ops_->readFile(file_);
     if (got.status == FileRead::Status::Missing) return;
     std::string reason = got.error;
@@ -125,31 +153,41 @@ bool KeyValueStore::fail(std::string_view what, const std::filesystem::path& pat
     return false;
 }
 
+bool KeyValueStore::failWrite(std::string_view what, const std::filesystem::path& path,
+                              std::error_code ec) {
+    writeError_ = ec;
+    return fail(what, path, ec);
+}
+
 bool KeyValueStore::write() {
+    writeError_.clear();
     // Text that is not UTF-8 is written with replacement characters rather than refused.
     const std::string text = record_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     // A file that the next start would refuse is not written: the earlier one is worth more.
     if (unparsableFault(text)) {
+        writeError_ = std::make_error_code(std::errc::file_too_large);
         log_.write("store " + name_ + ": the record is too large or too deeply nested to write " +
                    file_.string());
         return false;
     }
-    if (auto ec = ops_->createFolder(folder_)) return fail("cannot create folder", folder_, ec);
+    if (auto ec = ops_->createFolder(folder_)) {
+        return failWrite("cannot create folder", folder_, ec);
+    }
     if (auto ec = ops_->writeFileSynced(tempFile_, text)) {
         ops_->remove(tempFile_);
-        return fail("cannot write", tempFile_, ec);
+        return failWrite("cannot write", tempFile_, ec);
     }
     if (auto ec = ops_->replace(tempFile_, file_)) {
         ops_->remove(tempFile_);
-        return fail("cannot replace", file_, ec);
+        return failWrite("cannot replace", file_, ec);
     }
-    if (auto ec = ops_->syncFolder(folder_)) return fail("cannot sync folder", folder_, ec);
+    if (auto ec = ops_->syncFolder(folder_)) return failWrite("cannot sync folder", folder_, ec);
     return true;
 }
 
 bool KeyValueStore::clear() {
     record_ = Json::object();
-    ops_->remove(tempFile_);
+    removeTemporaries();
     if (auto ec = ops_->remove(file_)) return fail("cannot remove", file_, ec);
     if (auto ec = ops_->syncFolder(folder_); ec && ec != std::errc::no_such_file_or_directory) {
         return fail("cannot sync folder", folder_, ec);

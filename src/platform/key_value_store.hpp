@@ -31,7 +31,11 @@ class KeyValueStore {
     // Store names are [A-Za-z0-9_-]{1,64}, so a name can never reach outside the folder.
     static bool isValidName(std::string_view name);
 
-    // Loads the store if its file is there, and removes a temporary file a cut-short write left.
+    // Whether a folder entry is a temporary file of the store `storeName`: the one a write is
+    // making now, or one a cut-short write left.
+    static bool isTemporaryName(std::string_view entry, std::string_view storeName);
+
+    // Loads the store if its file is there, and removes the temporary files cut-short writes left.
     // A damaged file (not JSON, not an object, larger than kMaxStoreFileBytes, nested deeper
     // than kMaxDepth, not a regular file) is logged and the store starts empty. An invalid
     // name is logged and gives nullptr.
@@ -55,8 +59,10 @@ class KeyValueStore {
 
     // Replaces the file atomically with the record in memory. On failure the earlier file
     // stays as it was, the failure is logged and false is returned; so does a record too large
-    // or too deeply nested to be read again.
+    // or too deeply nested to be read again (file_too_large).
     bool write();
+    // Why the last write failed; empty after a write that succeeded, and before any write.
+    const std::error_code& writeError() const { return writeError_; }
     // Empties memory and removes the file at once.
     bool clear();
 
@@ -67,11 +73,15 @@ class KeyValueStore {
   private:
     void load();
     bool fail(std::string_view what, const std::filesystem::path& path, std::error_code ec);
+    bool failWrite(std::string_view what, const std::filesystem::path& path, std::error_code ec);
+    void removeTemporaries();
 
     std::filesystem::path folder_;
     std::string name_;
     std::filesystem::path file_;
+    // Unique to this store object, so no two writers ever share one, even in one folder.
     std::filesystem::path tempFile_;
+    std::error_code writeError_;
     DebugLog& log_;
     std::unique_ptr<FileOps> ops_;
     nlohmann::ordered_json record_ = nlohmann::ordered_json::object();

@@ -46,7 +46,11 @@ class SettingsError : public std::runtime_error {
 };
 
 // Reads and checks the settings file; throws SettingsError naming the file and the key at
-// fault (missing, not a text, an address that is not http or https, ...).
+// fault (missing, not a text, an address that is not http or https, ...). Only a regular file
+// of a few kilobytes is read, opened without blocking, so a folder, a FIFO or a device in its
+// place is refused at once.
 ServiceSettings loadServiceSettings(const std::filesystem::path& file);
+// Checks the text of a settings file; `fileName` names it in messages.
+ServiceSettings parseServiceSettings(std::string_view text, const std::string& fileName);
 
 }  // namespace platform

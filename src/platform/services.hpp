@@ -4,11 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/application.hpp"
 #include "platform/browser.hpp"
 #include "platform/extensions.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/log.hpp"
 #include "platform/network.hpp"
 #include "platform/service_clock.hpp"
@@ -22,6 +24,8 @@ struct PlatformServices {
     ServiceSettings settings;  // ids of the outside services and addresses of the pages
     ServiceClock serviceClock;
     std::filesystem::path storeFolder;  // the game opens its store here by name
+    // The file steps the store takes there; the scripted platform's can refuse writes.
+    std::function<std::unique_ptr<FileOps>()> storeFiles = makeSystemFileOps;
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<NetworkInfo> network;
     std::unique_ptr<Browser> browser;

@@ -61,44 +61,23 @@ UniqueFd openFd(const std::filesystem::path& path, int flags, mode_t mode = 0) {
 
 #endif
 
+constexpr const char* kNotRegular = "not a regular file";
+
+FileRead failed(std::string reason) {
+    FileRead r;
+    r.status = FileRead::Status::Failed;
+    r.error = std::move(reason);
+    return r;
+}
+
+std::string tooLarge(std::size_t maxBytes) {
+    return "larger than " + std::to_string(maxBytes) + " bytes";
+}
+
 class SystemFileOps final : public FileOps {
   public:
     FileRead readFile(const std::filesystem::path& file) override {
-        FileRead result;
-        std::error_code ec;
-        const auto st = std::filesystem::status(file, ec);
-        if (st.type() == std::filesystem::file_type::not_found) return result;
-        if (ec) return failed(ec.message());
-        // Opening a FIFO or a device could block for ever or read without end.
-        if (st.type() != std::filesystem::file_type::regular) return failed(kNotRegular);
-#ifdef ER_POSIX_FILES
-        // Non-blocking, in case something else took the file's place since the check above.
-        UniqueFd fd = openFd(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-        if (!fd.valid()) return failed(lastError().message());
-        struct stat opened {};
-        if (::fstat(fd.get(), &opened) != 0) return failed(lastError().message());
-        if (!S_ISREG(opened.st_mode)) return failed(kNotRegular);
-        char buffer[8192];
-        for (;;) {
-            const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return failed(lastError().message());
-            }
-            result.text.append(buffer, static_cast<std::size_t>(n));
-            if (result.text.size() > kMaxStoreFileBytes) return failed(tooLarge());
-        }
-#else
-        if (std::filesystem::file_size(file, ec) > kMaxStoreFileBytes) return failed(tooLarge());
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return failed("cannot open");
-        result.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return failed("read error");
-        if (result.text.size() > kMaxStoreFileBytes) return failed(tooLarge());
-#endif
-        result.status = FileRead::Status::Ok;
-        return result;
+        return readRegularFile(file, kMaxStoreFileBytes);
     }
 
     std::error_code createFolder(const std::filesystem::path& folder) override {
@@ -167,20 +146,56 @@ class SystemFileOps final : public FileOps {
         return ec;
     }
 
-  private:
-    static constexpr const char* kNotRegular = "not a regular file";
-    static std::string tooLarge() {
-        return "larger than " + std::to_string(kMaxStoreFileBytes) + " bytes";
-    }
-    static FileRead failed(std::string reason) {
-        FileRead r;
-        r.status = FileRead::Status::Failed;
-        r.error = std::move(reason);
-        return r;
+    std::vector<std::string> entryNames(const std::filesystem::path& folder) override {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            names.push_back(it->path().filename().string());
+        }
+        return names;
     }
 };
 
 }  // namespace
+
+FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    FileRead result;
+    std::error_code ec;
+    const auto st = std::filesystem::status(file, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return result;
+    if (ec) return failed(ec.message());
+    // Opening a FIFO or a device could block for ever or read without end.
+    if (st.type() != std::filesystem::file_type::regular) return failed(kNotRegular);
+#ifdef ER_POSIX_FILES
+    // Non-blocking, in case something else took the file's place since the check above.
+    UniqueFd fd = openFd(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!fd.valid()) return failed(lastError().message());
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0) return failed(lastError().message());
+    if (!S_ISREG(opened.st_mode)) return failed(kNotRegular);
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failed(lastError().message());
+        }
+        result.text.append(buffer, static_cast<std::size_t>(n));
+        if (result.text.size() > maxBytes) return failed(tooLarge(maxBytes));
+    }
+#else
+    if (std::filesystem::file_size(file, ec) > maxBytes) return failed(tooLarge(maxBytes));
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return failed("cannot open");
+    result.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return failed("read error");
+    if (result.text.size() > maxBytes) return failed(tooLarge(maxBytes));
+#endif
+    result.status = FileRead::Status::Ok;
+    return result;
+}
 
 std::unique_ptr<FileOps> makeSystemFileOps() {
     return std::make_unique<SystemFileOps>();

@@ -1,5 +1,7 @@
 #include "platform/web_address.hpp"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -28,7 +30,13 @@ std::string percentEncoded(std::string_view text) {
 
 bool isWebAddress(std::string_view url) {
     for (std::string_view scheme : {"https://", "http://"}) {
-        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
+        if (url.size() <= scheme.size() || url.substr(0, scheme.size()) != scheme) continue;
+        // A space, a line break, a NUL or any other control character never belongs in an
+        // address; a browser or a log line would read it differently.
+        return std::none_of(url.begin(), url.end(), [](char ch) {
+            const auto c = static_cast<unsigned char>(ch);
+            return c <= 0x20 || c == 0x7f;
+        });
     }
     return false;
 }

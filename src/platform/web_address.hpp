@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// True for an http or https address with something after the scheme.
+// True for an http or https address with something after the scheme and no space or control
+// character anywhere.
 bool isWebAddress(std::string_view url);
 
 // `address` with `key`=`value` appended as a query parameter ("?" or "&"), the value

@@ -1,7 +1,10 @@
 #include "runtime/content_loader.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -11,6 +14,13 @@ namespace rt {
 namespace {
 
 using nlohmann::json;
+
+// How deep a symbol and everything placed in it goes (1: it places no symbol), and how many
+// instances it makes, counting each child as if all of its frames were on screen together.
+struct SymbolExtent {
+    int depth;
+    std::int64_t instances;
+};
 
 struct Context {
     const std::string& file;
@@ -334,23 +344,51 @@ void linkContent(SymbolLibrary& library) {
             child.symbol = it->second.get();
         }
     }
-    // A symbol that contains itself would build forever.
-    std::map<const Symbol*, int> state;
-    std::function<void(const Symbol*)> visit = [&](const Symbol* s) {
-        state[s] = 1;
+    // A symbol that contains itself would build forever; one nested too deep would overflow
+    // the stack of everything that walks the display list, and one that makes too many
+    // instances would fill memory. Measured once per symbol, depth first; the walk itself
+    // goes at most kDeepestNesting calls deep.
+    std::map<const Symbol*, SymbolExtent> measured;
+    std::set<const Symbol*> open;
+    std::function<SymbolExtent(const Symbol*, int)> measure = [&](const Symbol* s,
+                                                                  int level) -> SymbolExtent {
+        open.insert(s);
+        SymbolExtent extent{1, 0};
         for (std::size_t i = 0; i < s->children.size(); ++i) {
             const Symbol* c = s->children[i].symbol;
+            ++extent.instances;
             if (!c) continue;
-            if (state[c] == 1) {
-                throw ContentError(s->file, s->name, "children[" + std::to_string(i) + "].symbol",
-                                   "\"" + c->name + "\" contains itself");
+            const std::string field = "children[" + std::to_string(i) + "].symbol";
+            if (open.contains(c)) {
+                throw ContentError(s->file, s->name, field, "\"" + c->name + "\" contains itself");
             }
-            if (state[c] == 0) visit(c);
+            if (level >= kDeepestNesting) {
+                throw ContentError(s->file, s->name, field,
+                                   "\"" + c->name + "\" nests symbols more than " +
+                                       std::to_string(kDeepestNesting) + " levels deep");
+            }
+            auto found = measured.find(c);
+            const SymbolExtent inner =
+                found != measured.end() ? found->second : measure(c, level + 1);
+            if (level + inner.depth > kDeepestNesting) {
+                throw ContentError(s->file, s->name, field,
+                                   "\"" + c->name + "\" nests symbols more than " +
+                                       std::to_string(kDeepestNesting) + " levels deep");
+            }
+            extent.depth = std::max(extent.depth, inner.depth + 1);
+            extent.instances += inner.instances;
+            if (extent.instances > kMostInstances) {
+                throw ContentError(s->file, s->name, "children",
+                                   "makes more than " + std::to_string(kMostInstances) +
+                                       " instances with everything placed in it");
+            }
         }
-        state[s] = 2;
+        open.erase(s);
+        measured.emplace(s, extent);
+        return extent;
     };
     for (const auto& [name, symbol] : library) {
-        if (state[symbol.get()] == 0) visit(symbol.get());
+        if (!measured.contains(symbol.get())) measure(symbol.get(), 1);
     }
 }
 

@@ -87,6 +87,12 @@ void Stage::press(Point p) {
 void Stage::move(Point p) {
     pointer_ = p;
     followPointer();
+    moveListeners_.notify(p);
+}
+
+void Stage::wheel(Point p, double steps) {
+    if (inputLocked_) return;
+    wheelListeners_.notify(p, steps);
 }
 
 void Stage::release(Point p) {
@@ -96,27 +102,10 @@ void Stage::release(Point p) {
     followPointer();
     auto target = hitTest(p);
     dispatch(TouchKind::Release, target, p);
-    const auto listeners = releaseListeners_;
-    for (const auto& l : listeners) {
-        if (hasReleaseListener(l.key)) l.listener(p);
-    }
+    releaseListeners_.notify(p);
     auto pressed = pressTarget_.lock();
     pressTarget_.reset();
     if (auto control = tapTarget(pressed, target)) dispatch(TouchKind::Tap, control, p);
-}
-
-void Stage::addReleaseListener(std::string key, std::function<void(Point)> listener) {
-    if (hasReleaseListener(key)) return;
-    releaseListeners_.push_back({std::move(key), std::move(listener)});
-}
-
-void Stage::removeReleaseListener(std::string_view key) {
-    std::erase_if(releaseListeners_, [&](const ReleaseListener& l) { return l.key == key; });
-}
-
-bool Stage::hasReleaseListener(std::string_view key) const {
-    return std::any_of(releaseListeners_.begin(), releaseListeners_.end(),
-                       [&](const ReleaseListener& l) { return l.key == key; });
 }
 
 void Stage::startDrag(const DisplayPtr& object) {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/display_object.hpp"
+#include "runtime/keyed_listeners.hpp"
 
 namespace rt {
 
@@ -36,9 +36,23 @@ class Stage {
     bool inputLocked() const { return inputLocked_; }
 
     // Handlers that see every release, wherever it happens.
-    void addReleaseListener(std::string key, std::function<void(Point)> listener);
-    void removeReleaseListener(std::string_view key);
-    bool hasReleaseListener(std::string_view key) const;
+    void addReleaseListener(std::string key, std::function<void(Point)> listener) {
+        releaseListeners_.add(std::move(key), std::move(listener));
+    }
+    void removeReleaseListener(std::string_view key) { releaseListeners_.remove(key); }
+    bool hasReleaseListener(std::string_view key) const { return releaseListeners_.has(key); }
+    // Handlers that see every move of the touch point, after a dragged object has followed it.
+    void addMoveListener(std::string key, std::function<void(Point)> listener) {
+        moveListeners_.add(std::move(key), std::move(listener));
+    }
+    void removeMoveListener(std::string_view key) { moveListeners_.remove(key); }
+
+    // A turn of the mouse wheel over `p`: `steps` notches, positive away from the user. Goes
+    // to the wheel handlers, none while input is locked.
+    void wheel(Point p, double steps);
+    void addWheelListener(std::string key, std::function<void(Point, double)> listener) {
+        wheelListeners_.add(std::move(key), std::move(listener));
+    }
 
     // Dragging keeps the object's registration point under the pointer.
     void startDrag(const DisplayPtr& object);
@@ -71,11 +85,9 @@ class Stage {
     std::uint64_t touchRevision_ = 0;
     Handle<DisplayObject> pressTarget_;
     Handle<DisplayObject> dragged_;
-    struct ReleaseListener {
-        std::string key;
-        std::function<void(Point)> listener;
-    };
-    std::vector<ReleaseListener> releaseListeners_;
+    KeyedListeners<Point> releaseListeners_;
+    KeyedListeners<Point> moveListeners_;
+    KeyedListeners<Point, double> wheelListeners_;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file_ops.hpp"
 #include "platform/key_value_store.hpp"
@@ -44,6 +45,14 @@ class MemoryFileOps final : public platform::FileOps {
     std::error_code remove(const std::filesystem::path& file) override {
         files_.erase(file.string());
         return {};
+    }
+    std::vector<std::string> entryNames(const std::filesystem::path& folder) override {
+        std::vector<std::string> names;
+        for (const auto& [path, text] : files_) {
+            const std::filesystem::path file(path);
+            if (file.parent_path() == folder) names.push_back(file.filename().string());
+        }
+        return names;
     }
 
   private:

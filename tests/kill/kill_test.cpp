@@ -101,11 +101,18 @@ void report(int fd, char kind, long t) {
 // Why the store is not as it should be after a kill; nothing when it is.
 std::optional<std::string> checkStore(const std::filesystem::path& folder, const Reports& reports,
                                       std::optional<long>& onDevice, bool& leftTemp) {
-    const std::filesystem::path temp = folder / (headless::gameStoreName() + ".json.tmp");
-    leftTemp = std::filesystem::exists(temp);
+    const auto temporaries = [&folder] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (platform::KeyValueStore::isTemporaryName(name, game::kStoreName)) ++count;
+        }
+        return count;
+    };
+    leftTemp = temporaries() > 0;
     platform::DebugLog log(false);
     const auto store = platform::KeyValueStore::open(folder, game::kStoreName, log);
-    if (std::filesystem::exists(temp)) return "the temporary file stays after the store opened";
+    if (temporaries() > 0) return "a temporary file stays after the store opened";
     if (!log.lines().empty()) return "the store cannot be read: " + log.lines().front();
     if (store->empty()) {
         if (onDevice || reports.done) return "the record is gone";

@@ -1,6 +1,6 @@
 // er_monkey: the seeded random player.
 //   er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--openings DIR] [--out DIR]
-//             [--unguided FILE] [--content DIR] [--assets DIR]
+//             [--unguided FILE] [--content DIR] [--assets DIR] [--settings FILE]
 //   er_monkey --replay FILE        replays a script a failed run left, with the same checks
 #include <algorithm>
 #include <chrono>
@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--openings DIR]\n"
     "                 [--out DIR] [--unguided FILE] [--content DIR] [--assets DIR]\n"
-    "       er_monkey --replay FILE [--content DIR] [--assets DIR]\n"
+    "                 [--settings FILE]\n"
+    "       er_monkey --replay FILE [--content DIR] [--assets DIR] [--settings FILE]\n"
     "  --seeds FIRST-LAST  the seeds to run, one run each (default 1-1)\n"
     "  --touches N         touches per run (default 5000)\n"
     "  --records DIR       saved records (*.json, in sub-folders too) a run may start from\n"
@@ -27,7 +28,9 @@ constexpr const char* kUsage =
     "                      open a run\n"
     "  --out DIR           where a failed run leaves its script (default: this folder)\n"
     "  --unguided FILE     records (one a line, from the file's folder; # comments) whose states\n"
-    "                      play cannot reach: runs starting on them are not guided to the end\n";
+    "                      play cannot reach: runs starting on them are not guided to the end\n"
+    "  --settings FILE     the outside services' settings (default: services.json in the\n"
+    "                      assets folder)\n";
 
 int usage(const std::string& why) {
     std::cerr << "er_monkey: " << why << "\n" << kUsage;
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     settings.paths = {ER_DEFAULT_CONTENT_DIR, ER_DEFAULT_ASSETS_DIR};
     settings.outFolder = std::filesystem::current_path();
     long first = 1, last = 1;
-    std::optional<std::filesystem::path> replay, records, openings;
+    std::optional<std::filesystem::path> replay, records, openings, settingsFile;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -106,9 +109,19 @@ int main(int argc, char** argv) {
             settings.paths.assets = value;
         } else if (arg == "--replay") {
             replay = value;
+        } else if (arg == "--settings") {
+            settingsFile = value;
         } else {
             return usage("unknown option " + std::string(arg));
         }
+    }
+
+    try {
+        settings.services = platform::loadServiceSettings(
+            settingsFile.value_or(settings.paths.assets / "services.json"));
+    } catch (const platform::SettingsError& e) {
+        std::cerr << "er_monkey: " << e.what() << "\n";
+        return 2;
     }
 
     if (replay) {

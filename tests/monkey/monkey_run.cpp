@@ -111,7 +111,7 @@ std::optional<std::string> continueFailure(const WrittenRecord& record, const Se
         headless::parseScript(text, (folder.path() / "continue.scn").string(), setKeys);
     platform::TempFolder store("monkey-store-");
     std::ostringstream out, err;
-    headless::ScenarioRunner runner(runnerSettings(store.path()),
+    headless::ScenarioRunner runner(runnerSettings(store.path(), settings),
                                     headless::gameHostFactory(settings.paths), setKeys, out, err);
     if (runner.run(script) == 0) return std::nullopt;
     return "Continue on a record the game wrote: " + err.str();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "platform/service_settings.hpp"
 
 namespace monkey {
 
@@ -28,6 +29,7 @@ inline constexpr double kLockedLimitMs = 15000;
 
 struct Settings {
     game::GamePaths paths;
+    platform::ServiceSettings services;           // read from the settings file, as the game does
     std::vector<std::filesystem::path> records;   // saved records a run may start from
     std::vector<std::filesystem::path> openings;  // scenario scripts whose actions may open a run
     // Records whose states play cannot reach: a run that starts on one is not guided.

@@ -46,11 +46,13 @@ std::string continueScreen(const game::FieldValue& record, const std::string& sh
 
 }  // namespace
 
-headless::RunnerSettings runnerSettings(const std::filesystem::path& storeFolder) {
-    headless::RunnerSettings settings;
-    settings.storeFolder = storeFolder;
-    settings.storeName = headless::gameStoreName();
-    return settings;
+headless::RunnerSettings runnerSettings(const std::filesystem::path& storeFolder,
+                                        const Settings& settings) {
+    headless::RunnerSettings runner;
+    runner.storeFolder = storeFolder;
+    runner.storeName = headless::gameStoreName();
+    runner.services = settings.services;
+    return runner;
 }
 
 std::vector<std::string> continueLines(const WrittenRecord& record) {
@@ -61,8 +63,8 @@ std::vector<std::string> continueLines(const WrittenRecord& record) {
 
 Session::Session(const Settings& settings, const std::filesystem::path& scriptFolder)
     : setKeys_(headless::scenarioSetKeys()),
-      runner_(runnerSettings(storeFolder_.path()), headless::gameHostFactory(settings.paths),
-              setKeys_, out_, err_) {
+      runner_(runnerSettings(storeFolder_.path(), settings),
+              headless::gameHostFactory(settings.paths), setKeys_, out_, err_) {
     runner_.setScriptFolder(scriptFolder);
     runner_.setFrameObserver([this] { checkLock(); });
 }

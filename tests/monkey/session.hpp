@@ -37,9 +37,10 @@ struct WrittenRecord {
     game::FieldValue array;  // the inventory it holds
 };
 
-// The driver's settings for a run on the game's store in `storeFolder`, everything else left
-// at what a script run without options gets.
-headless::RunnerSettings runnerSettings(const std::filesystem::path& storeFolder);
+// The driver's settings for a run on the game's store in `storeFolder` with the services'
+// settings of `settings`, everything else left at what a script run without options gets.
+headless::RunnerSettings runnerSettings(const std::filesystem::path& storeFolder,
+                                        const Settings& settings);
 
 // Lines that restart on the record in the store and check that Continue leads to `screen`
 // with the inventory `array`.

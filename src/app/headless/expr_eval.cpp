@@ -31,6 +31,12 @@ int openedContaining(const Probes& probes, const std::string& text) {
                       [&](const auto& url) { return url.find(text) != std::string::npos; }));
 }
 
+ScenarioHost::BarWindow inventoryBar(const Probes& probes) {
+    const std::optional<ScenarioHost::BarWindow> bar = running(probes).inventoryBar();
+    if (!bar) throw ActionError("there is no inventory bar now");
+    return *bar;
+}
+
 }  // namespace
 
 bool readsApplication(const Expr& expr) {
@@ -92,6 +98,10 @@ Value evaluate(const Expr& expr, const Probes& probes) {
             return video && video->showing();
         case Expr::Kind::VideoRequests:
             return video ? video->requests() : 0;
+        case Expr::Kind::BarFirst:
+            return inventoryBar(probes).first;
+        case Expr::Kind::BarShown:
+            return inventoryBar(probes).shown;
         case Expr::Kind::GuideNext:
             return running(probes).guideNext();
         case Expr::Kind::GuideRemaining:

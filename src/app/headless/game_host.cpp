@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/headless/guide_solver.hpp"
+#include "game/shell/ads.hpp"
 #include "game/state/save_record.hpp"
 
 namespace headless {
@@ -26,6 +27,12 @@ int GameHost::guideRemaining() {
 
 void GameHost::followGuide(const std::function<void(double)>& wait, std::optional<int> steps) {
     headless::followGuide(game_.runtime(), game_.fields(), wait, steps);
+}
+
+std::optional<ScenarioHost::BarWindow> GameHost::inventoryBar() {
+    auto root = game::Ads::of(game_.runtime());
+    if (!root || !root->childByName("pannals")) return std::nullopt;
+    return BarWindow{root->barView().firstRow(), game::InventoryBarView::kVisibleSlots};
 }
 
 HostFactory gameHostFactory(game::GamePaths paths) {

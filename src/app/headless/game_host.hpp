@@ -16,6 +16,7 @@ class GameHost final : public ScenarioHost {
     rt::Runtime& runtime() override { return game_.runtime(); }
     // "MyVar.NAME" and "Ads.NAME" from the game's field registry.
     std::optional<nlohmann::ordered_json> field(std::string_view qualifiedName) const override;
+    std::optional<BarWindow> inventoryBar() override;
     int guideNext() override;
     int guideRemaining() override;
     void followGuide(const std::function<void(double ms)>& wait, std::optional<int> steps) override;

@@ -23,8 +23,8 @@ struct HeadlessOptions {
 };
 
 // Parses and runs the script. Exit status: 0 all held, 1 a failed check or action, 2 the
-// script cannot be read or parsed (or the store folder cannot be made, or the settings file
-// cannot be read).
+// script cannot be read or parsed (or the store folder cannot be made, the settings file cannot
+// be read or the content is faulty).
 int runHeadless(const HeadlessOptions& options, HostFactory factory);
 int runHeadless(const HeadlessOptions& options, HostFactory factory, std::ostream& out,
                 std::ostream& err);

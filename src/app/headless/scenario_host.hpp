@@ -20,6 +20,13 @@ class ScenarioHost {
     // A field of the game state by its qualified name ("MyVar.NAME", "Ads.NAME"); nothing
     // when there is no such field.
     virtual std::optional<nlohmann::ordered_json> field(std::string_view qualifiedName) const = 0;
+    // The inventory bar's window onto the list: the index of the first item it shows and how
+    // many slots it shows. Nothing while there is no bar.
+    struct BarWindow {
+        int first = 0;
+        int shown = 0;
+    };
+    virtual std::optional<BarWindow> inventoryBar() = 0;
 
     // The application's guide to its solution: the number of the next step (0 when none is
     // left), how many steps remain, and following it by touches, `wait` advancing virtual

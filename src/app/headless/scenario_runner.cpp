@@ -7,6 +7,7 @@
 #include "app/headless/expr_eval.hpp"
 #include "app/headless/set_context.hpp"
 #include "app/headless/touch_actions.hpp"
+#include "runtime/content_loader.hpp"
 
 namespace headless {
 namespace {
@@ -59,6 +60,12 @@ int ScenarioRunner::run(const Script& script) {
         }
         // A script of only `set` lines still starts the application once.
         if (!started_) start();
+    } catch (const rt::ContentError& e) {
+        // Faulty content is a faulty input, as a script that cannot be parsed is.
+        out_.flush();
+        err_ << script.file << ':' << line << ": the content cannot be loaded: " << e.what()
+             << std::endl;
+        return 2;
     } catch (const std::exception& e) {
         out_.flush();
         err_ << script.file << ':' << line << ": " << e.what() << std::endl;
@@ -89,6 +96,10 @@ void ScenarioRunner::start() {
     quit_ = false;
     try {
         host_ = factory_(platform_.services());
+    } catch (const rt::ContentError&) {
+        host_.reset();
+        platform_.newProcess();
+        throw;
     } catch (const std::exception& e) {
         host_.reset();
         platform_.newProcess();  // nothing half-built may keep a handler

@@ -1,6 +1,7 @@
 #include "app/headless/scenario_set_keys.hpp"
 
 #include <string>
+#include <system_error>
 
 #include "app/headless/service_set_keys.hpp"
 #include "app/headless/set_context.hpp"
@@ -30,12 +31,32 @@ void setStore(SetContext& context, std::string_view value) {
     context.store.seed(context.scriptFolder / std::string(value));
 }
 
+// What a refused write of the store reports, by the word a script names it with.
+struct WriteRefusal {
+    std::string_view word;
+    std::errc error;
+};
+constexpr WriteRefusal kWriteRefusals[] = {
+    {"full", std::errc::no_space_on_device},
+    {"readonly", std::errc::read_only_file_system},
+    {"denied", std::errc::permission_denied},
+};
+
+void setStoreWrites(SetContext& context, std::string_view value) {
+    std::error_code refusal;
+    for (const WriteRefusal& r : kWriteRefusals) {
+        if (r.word == value) refusal = std::make_error_code(r.error);
+    }
+    context.platform.refuseStoreWrites(refusal);
+}
+
 }  // namespace
 
 void addPlatformSetKeys(SetKeyTable& table) {
     table.add("arch", {notEmpty, setArch});
     table.add("network", {oneOf({"up", "down", "unlisted"}), setNetwork});
     table.add("store", {notEmpty, setStore, true});
+    table.add("store.writes", {oneOf({"ok", "full", "readonly", "denied"}), setStoreWrites});
 }
 
 SetKeyTable scenarioSetKeys() {

@@ -56,6 +56,8 @@ struct Expr {
         AdsRequests,      // ads.requests
         VideoShowing,     // video.showing
         VideoRequests,    // video.requests
+        BarFirst,         // bar.first
+        BarShown,         // bar.shown
         GuideNext,        // guide.next
         GuideRemaining,   // guide.remaining
     };

@@ -11,6 +11,10 @@
 namespace headless {
 namespace {
 
+// The longest wait one line may ask for: ten years of virtual time, the most the game's clock
+// counts. Running it takes hours already; much longer ones would overflow the clock's ticks.
+constexpr double kLongestWaitMs = 10.0 * 365 * 24 * 60 * 60 * 1000;
+
 struct CompareWord {
     std::string_view word;
     CompareOp op;
@@ -39,6 +43,10 @@ class LineParser {
             arity(t, 2, "wait MS");
             const double ms = parseNumber(t[1].text, "MS");
             if (ms < 0) throw LineError("MS must not be negative");
+            if (!(ms <= kLongestWaitMs)) {
+                throw LineError("MS must be at most 315360000000 (ten years), not '" + t[1].text +
+                                "'");
+            }
             return cmd::Wait{ms};
         }
         if (word == "frames") {

@@ -1,5 +1,7 @@
 #include "app/headless/scripted_platform.hpp"
 
+#include "platform/write_refusing_file_ops.hpp"
+
 #include <memory>
 #include <utility>
 
@@ -22,6 +24,9 @@ ScriptedPlatform::ScriptedPlatform(std::filesystem::path storeFolder, std::funct
     services_.log = std::make_unique<platform::DebugLog>(false);
     services_.settings = std::move(settings);
     services_.storeFolder = std::move(storeFolder);
+    services_.storeFiles = [this] {
+        return std::make_unique<platform::WriteRefusingFileOps>(storeWriteRefusal_);
+    };
     services_.sound = make<platform::ScriptedSoundPlayer, platform::SoundPlayer>(
         sound_, *services_.log, std::move(nowMs));
     services_.network = make<platform::ScriptedNetworkInfo, platform::NetworkInfo>(network_);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "platform/scripted_application.hpp"
 #include "platform/scripted_browser.hpp"
@@ -33,6 +34,8 @@ class ScriptedPlatform {
     platform::SimulatedVideoService& video() { return *video_; }
     platform::SimulatedPushService& push() { return *push_; }
     platform::SimulatedRatingService& rating() { return *rating_; }
+    // From now on every write of the store fails with `error` (none: writes work again).
+    void refuseStoreWrites(std::error_code error) { storeWriteRefusal_ = error; }
     const platform::SimulatedAdService& ads() const { return *ads_; }
     const platform::SimulatedVideoService& video() const { return *video_; }
     const platform::DebugLog& log() const { return *services_.log; }
@@ -45,6 +48,7 @@ class ScriptedPlatform {
     void newProcess();
 
   private:
+    std::error_code storeWriteRefusal_;  // before services_: the store's file steps read it
     platform::PlatformServices services_;
     // Views of the services above, by their scripted types.
     platform::ScriptedApplication* app_ = nullptr;

@@ -1,11 +1,11 @@
 #include "app/headless/store_probe.hpp"
 
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "app/headless/action_error.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/key_value_store.hpp"
 
 namespace headless {
@@ -60,14 +60,27 @@ namespace {
 
 constexpr const char* kBaseKey = "$base";
 constexpr int kDeepestBase = 4;
+// A fixture may be larger than the store reads, to show that the store refuses it.
+constexpr std::size_t kLargestFixtureBytes = 4 * platform::kMaxStoreFileBytes;
+
+// A fixture file read as the store reads its record: a regular file, never blocking.
+std::string fixtureText(const std::filesystem::path& record) {
+    platform::FileRead got = platform::readRegularFile(record, kLargestFixtureBytes);
+    if (got.status == platform::FileRead::Status::Missing) {
+        throw ActionError("cannot read the record " + record.string() + ": it is not there");
+    }
+    if (got.status == platform::FileRead::Status::Failed) {
+        throw ActionError("cannot read the record " + record.string() + ": " + got.error);
+    }
+    return std::move(got.text);
+}
 
 // A fixture record may name a base record under "$base" and hold only the keys that differ:
 // the base's keys in their order, each replaced where the fixture has it, then the fixture's
 // new keys. Anything else (a damaged record among them) is put in the store as it is; one the
 // store refuses unparsed is not parsed here either.
-std::optional<nlohmann::ordered_json> withBase(const std::filesystem::path& record, int depth) {
-    std::ifstream in(record, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::optional<nlohmann::ordered_json> withBase(const std::filesystem::path& record,
+                                               const std::string& text, int depth) {
     if (platform::KeyValueStore::unparsableFault(text)) return std::nullopt;
     auto fixture = nlohmann::ordered_json::parse(text, nullptr, false);
     if (fixture.is_discarded() || !fixture.is_object() || !fixture.contains(kBaseKey)) {
@@ -77,10 +90,10 @@ std::optional<nlohmann::ordered_json> withBase(const std::filesystem::path& reco
         throw ActionError(record.string() + ": \"$base\" must name a record, a few levels deep");
     }
     const auto basePath = record.parent_path() / fixture[kBaseKey].get<std::string>();
-    auto merged = withBase(basePath, depth + 1);
+    const std::string baseText = fixtureText(basePath);
+    auto merged = withBase(basePath, baseText, depth + 1);
     if (!merged) {
-        std::ifstream baseIn(basePath, std::ios::binary);
-        merged = nlohmann::ordered_json::parse(baseIn, nullptr, false);
+        merged = nlohmann::ordered_json::parse(baseText, nullptr, false);
         if (merged->is_discarded() || !merged->is_object()) {
             throw ActionError("cannot read the base record " + basePath.string());
         }
@@ -97,17 +110,12 @@ void StoreProbe::seed(const std::filesystem::path& record) const {
     const std::filesystem::path target = storeFile();
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (const auto merged = withBase(record, 0)) {
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out << merged->dump(2);
-        if (!out) throw ActionError("cannot put " + record.string() + " in the store");
-        return;
-    }
-    std::filesystem::copy_file(record, target, std::filesystem::copy_options::overwrite_existing,
-                               ec);
-    if (ec) {
-        throw ActionError("cannot put " + record.string() + " in the store: " + ec.message());
-    }
+    const std::string text = fixtureText(record);
+    const auto merged = withBase(record, text, 0);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << (merged ? merged->dump(2) : text);
+    out.close();
+    if (!out) throw ActionError("cannot put " + record.string() + " in the store");
 }
 
 }  // namespace headless

@@ -60,9 +60,17 @@ bool StageInput::handle(const SDL_Event& e, const Letterbox& box, rt::Stage& sta
                 release(stage, box.fromShare(e.tfinger.x, e.tfinger.y));
             }
             return true;
+        case SDL_MOUSEWHEEL:
+            if (!fingerDown_) wheel(e.wheel, box, stage);
+            return true;
         default:
             return false;
     }
+}
+
+void StageInput::wheel(const SDL_MouseWheelEvent& e, const Letterbox& box, rt::Stage& stage) {
+    const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    if (steps != 0) stage.wheel(box.fromWindow(e.mouseX, e.mouseY), steps);
 }
 
 bool StageInput::press(rt::Stage& stage, rt::Point p) {

@@ -35,7 +35,7 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 // The letterbox of the renderer's output as it is now.
 Letterbox letterboxOf(SDL_Renderer* renderer);
 
-// Mouse and finger events to the stage, through the letterbox: a press on a bar is nothing;
+// Mouse, wheel and finger events to the stage, through the letterbox: a press on a bar is nothing;
 // moves and releases there still reach the stage (a drag goes on, a touch ends). Touches
 // arrive as finger events; the mouse events SDL makes from them are skipped so that one touch
 // is not counted twice. While one finger is down, the others and the mouse are ignored.
@@ -48,13 +48,15 @@ class StageInput {
     StageInput() = default;
     explicit StageInput(PressTaker taker) : taker_(std::move(taker)) {}
 
-    // False when `e` is not a mouse or finger event (and so was not handled).
+    // False when `e` is not a mouse, wheel or finger event (and so was not handled).
     bool handle(const SDL_Event& e, const Letterbox& box, rt::Stage& stage);
 
   private:
     // Whether the press reached the stage or a taker.
     bool press(rt::Stage& stage, rt::Point p);
     void release(rt::Stage& stage, rt::Point p);
+    // A turn of the mouse wheel goes to the stage at the pointer, in notches away from the user.
+    void wheel(const SDL_MouseWheelEvent& e, const Letterbox& box, rt::Stage& stage);
 
     PressTaker taker_;
     bool taken_ = false;

@@ -13,6 +13,7 @@
 #include "app/window/stand_in_screens.hpp"
 #include "app/window/window_settings.hpp"
 #include "game/game.hpp"
+#include "game/state/save_record.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/sdl_application.hpp"
@@ -20,6 +21,7 @@
 #include "platform/sdl_mixer_sound.hpp"
 #include "platform/service_settings.hpp"
 #include "platform/simulated_extensions.hpp"
+#include "platform/store_lock.hpp"
 #include "platform/system_network.hpp"
 #include "platform/unsupported_extensions.hpp"
 #include "runtime/content_loader.hpp"
@@ -340,10 +342,21 @@ int runWindow(const WindowOptions& options) {
         settings = platform::loadServiceSettings(options.paths.settingsFile());
     } catch (const platform::SettingsError& e) {
         std::cerr << "escape-room: settings: " << e.what() << "\n";
-        return 1;
+        return 2;
     }
     platform::PlatformServices services;
     const StandInViews views = makeServices(services, options, std::move(settings), networkEvent);
+    // One game per store, taken before anything reads or writes the store.
+    const platform::StoreLock storeLock(services.storeFolder, game::kStoreName);
+    if (storeLock.status() == platform::StoreLock::Status::HeldElsewhere) {
+        std::cerr << "escape-room: the game is already running on the store in "
+                  << services.storeFolder.string() << "\n";
+        return 1;
+    }
+    if (storeLock.status() == platform::StoreLock::Status::Failed) {
+        services.log->write("store: cannot lock " + storeLock.file().string() + ": " +
+                            storeLock.error() + "; playing on without the lock");
+    }
 
     std::unique_ptr<game::Game> game;
     try {
@@ -351,7 +364,7 @@ int runWindow(const WindowOptions& options) {
             services, game::GamePaths{options.paths.content, options.paths.assets}, content.get());
     } catch (const rt::ContentError& e) {
         std::cerr << "escape-room: content fault: " << e.what() << "\n";
-        return 1;
+        return 2;
     }
 
     const auto files = platform::makeSystemFileOps();

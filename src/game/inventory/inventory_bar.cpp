@@ -12,17 +12,6 @@ std::string itemName(int id) {
     return "md" + std::to_string(id);
 }
 
-// Each arrow of the bar scrolls it one row; they make no sound, as scrolling changes nothing
-// of the game.
-void armArrow(Ads& root, std::string_view name, int rows) {
-    auto arrow = root.findPath("pannals." + std::string(name));
-    if (!arrow) return;
-    arrow->setButtonLook(true);
-    arrow->addTouchListener(rt::TouchKind::Tap, "scroll", [&root, rows](const rt::TouchEvent&) {
-        root.barView().scrollBy(rows, static_cast<int>(root.array.size()));
-    });
-}
-
 // Shows the part counter on a counted item's icon; the counter ends a short zoom, so it also
 // unlocks input.
 void showCounter(Ads& root, int id, int count) {
@@ -78,9 +67,8 @@ void Ads::inventrys() {
                                 [this](const rt::TouchEvent&) { btncloserfuns(); });
     }
     barView_.attach(childByName("pannals"));
-    barView_.refresh(static_cast<int>(array.size()));
-    armArrow(*this, "bar_up", -1);
-    armArrow(*this, "bar_down", 1);
+    barView_.refresh(itemCount());
+    barControls_.arm(*this);
 }
 
 void Ads::PtextFun() {

@@ -11,7 +11,8 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
       services_(services),
       fields_(fields),
       state_(state),
-      store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log)),
+      store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log,
+                                           services.storeFiles())),
       serviceState_(std::make_unique<ServiceState>(runtime)) {
     // The outside services answer on this game's clock while it runs. Their answers belong
     // to the service, not to a clip: they end with the clock, when the game ends.

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/inventory/bar_controls.hpp"
 #include "game/inventory/inventory_bar_view.hpp"
 #include "game/services/service_state.hpp"
+#include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
 #include "platform/application.hpp"
@@ -95,6 +97,7 @@ class Ads : public rt::Clip {
     void LtextFun();
     void allremovedfuns();
     InventoryBarView& barView() { return barView_; }
+    int itemCount() const { return static_cast<int>(array.size()); }
     // The icon state clip pannals.content.md<id>.bb stops at `frame`.
     void setIconFrame(int id, int frame);
 
@@ -130,6 +133,11 @@ class Ads : public rt::Clip {
     void allhidefun();
     void showobjects();
     void boolabcdstru();
+    // A drag that became a scroll of the bar: the lifted item is back in its slot at once, as
+    // a failed drop leaves it, with no flight back, no drop guard and no sound.
+    void putBackLiftedItem();
+    // The pointer shown again, the proxy no longer dragged, no release resolves a drop.
+    void endStageDrag();
 
     // --- items leaving and coming back (use/item_consumption.cpp)
     void Cloth2TakeFun();
@@ -297,7 +305,9 @@ class Ads : public rt::Clip {
     FieldRegistry& fields_;
     MyVar& state_;
     InventoryBarView barView_;
+    BarControls barControls_;
     std::unique_ptr<platform::KeyValueStore> store_;
+    SaveNotice saveNotice_;
     std::unique_ptr<ServiceState> serviceState_;
 };
 

@@ -57,6 +57,7 @@ void Ads::onNetwork_ChangeHandler() {
 
 void Ads::handleActivate() {
     services_.app->setKeepAwake(true);
+    saveNotice_.showIfPending(*this);
 }
 
 void Ads::handleDeactivate() {

@@ -16,8 +16,13 @@ void Ads::saveFun() {
         counters.push_back(state_.*item.count);
         state_.*item.count = heldParts(state_, item);
     }
-    // A failed write leaves the earlier record on the device; the store reports it.
-    SaveRecord::save(*store_, fields_, state_);
+    // A failed write leaves the earlier record on the device; the store logs why, and the
+    // player is told when the game is next in front.
+    if (SaveRecord::save(*store_, fields_, state_)) {
+        saveNotice_.saved();
+    } else {
+        saveNotice_.saveFailed(store_->writeError());
+    }
     for (std::size_t k = 0; k < counters.size(); ++k) state_.*countedItems()[k].count = counters[k];
 }
 

@@ -25,9 +25,27 @@ void Ads::hitfunscheck() {
 
 void Ads::failDrop() {
     if (const CountedItem* counted = countedItem(ans)) (this->*counted->countBack)();
+    playSound("Refused");
     allhidefun();
     abcdefgh = true;
     delay(kDropGuardMs, [this] { boolabcdstru(); });
+}
+
+void Ads::putBackLiftedItem() {
+    if (const CountedItem* counted = countedItem(ans)) (this->*counted->countBack)();
+    endStageDrag();
+    if (auto proxy = childByName("called")) proxy->setX(kProxyAwayX);
+    if (auto pressed = std::dynamic_pointer_cast<rt::Clip>(anothermov.lock())) {
+        pressed->gotoAndStop(1);
+    }
+    coomonboo = false;
+}
+
+void Ads::endStageDrag() {
+    rt::Stage& stage = runtime().stage();
+    stage.setPointerVisible(true);
+    stage.stopDrag();
+    stage.removeReleaseListener("hitfunscheck");
 }
 
 void Ads::coomonremo() {
@@ -48,10 +66,7 @@ void Ads::coomonremo() {
 
 void Ads::allhidefun() {
     DisabledFunc();
-    rt::Stage& stage = runtime().stage();
-    stage.setPointerVisible(true);
-    stage.stopDrag();
-    stage.removeReleaseListener("hitfunscheck");
+    endStageDrag();
     if (auto proxy = childByName("called")) {
         runtime().tweens().to(proxy, kReturnSeconds, {.x = valx, .y = valy}, rt::Ease::SineIn,
                               [this] { showobjects(); });

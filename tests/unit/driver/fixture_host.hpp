@@ -22,6 +22,7 @@ class FixtureHost final : public headless::ScenarioHost {
 
     rt::Runtime& runtime() override { return *runtime_; }
     std::optional<nlohmann::ordered_json> field(std::string_view qualifiedName) const override;
+    std::optional<BarWindow> inventoryBar() override { return std::nullopt; }  // it has none
 
     // Handlers the root clip's frame scripts install.
     void onPlay();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/headless/headless.hpp"
 #include "fixture_host.hpp"
 #include "platform/temp_folder.hpp"
+#include "runtime/content_loader.hpp"
 
 namespace driver_test {
 namespace {
@@ -64,21 +66,38 @@ TEST_F(Runner, AMissingScriptExitsWithTwo) {
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
 }
 
+// An application that cannot start fails at the first command: faulty content is a faulty
+// input (status 2), any other fault a failed action (status 1).
 TEST_F(Runner, AnApplicationThatCannotStartFailsAtTheFirstCommand) {
+    struct Case {
+        std::function<void()> fault;
+        int status;
+        std::string err;
+        std::string out;
+    };
+    const Case cases[] = {
+        {[] { throw std::runtime_error("content.json: no root"); }, 1,
+         "the application failed to start: content.json: no root\n", "0 passed, 1 failed\n"},
+        {[] { throw rt::ContentError("deep.json", "S63", "children[0].symbol", "too deep"); }, 2,
+         "the content cannot be loaded: deep.json: symbol S63: children[0].symbol: too deep\n", ""},
+    };
     const std::filesystem::path file = folder_.path() / "test.scn";
     std::ofstream(file) << "set arch ARM\n\nwait 10\n";
     headless::HeadlessOptions options;
     options.script = file;
-    std::ostringstream out, err;
-    const int status = headless::runHeadless(
-        options,
-        [](platform::PlatformServices&) -> std::unique_ptr<headless::ScenarioHost> {
-            throw std::runtime_error("content.json: no root");
-        },
-        out, err);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.str(), at(3) + "the application failed to start: content.json: no root\n");
-    EXPECT_EQ(out.str(), "0 passed, 1 failed\n");
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        const int status = headless::runHeadless(
+            options,
+            [&c](platform::PlatformServices&) -> std::unique_ptr<headless::ScenarioHost> {
+                c.fault();
+                return nullptr;
+            },
+            out, err);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(err.str(), at(3) + c.err);
+        EXPECT_EQ(out.str(), c.out);
+    }
 }
 
 TEST_F(Runner, AFailedCheckExitsWithOneSayingWhatWasFound) {

@@ -126,6 +126,7 @@ TEST(ScriptParser, ReadsTheDetailsOfALine) {
     EXPECT_EQ(as<cmd::Echo>("echo \"two  spaces\" and more").text, "two  spaces and more");
     EXPECT_EQ(as<cmd::Set>("set arch \"ARM v8\"").value, "ARM v8");
     EXPECT_DOUBLE_EQ(as<cmd::Wait>("wait 250").ms, 250);
+    EXPECT_DOUBLE_EQ(as<cmd::Wait>("wait 315360000000").ms, 315360000000.0);
 }
 
 TEST(ScriptParser, ANameStandsForAValueAfterItsLet) {
@@ -168,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "before any other command"},
         BadCase{"wait", 1, "wait MS"}, BadCase{"wait soon", 1, "number"},
         BadCase{"wait -5", 1, "negative"}, BadCase{"frames 1.5", 1, "whole number"},
+        // Beyond ten years the ticks of the wait would overflow, and it would advance nothing.
+        BadCase{"wait 315360000001", 1, "at most 315360000000"},
+        BadCase{"wait 200000000000000000", 1, "at most 315360000000"},
+        BadCase{"wait 1e400", 1, "MS must"}, BadCase{"frames 2147483648", 1, "whole number"},
         BadCase{"tap", 1, "tap PATH"}, BadCase{"tap a..b", 1, "not a path"},
         BadCase{"tap a b", 1, "tap PATH"}, BadCase{"press 1 x", 1, "Y must be a number"},
         BadCase{"press 1 2 3", 1, "press PATH"}, BadCase{"release 4", 1, "release"},

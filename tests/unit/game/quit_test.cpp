@@ -1,36 +1,12 @@
 // Leaving by closing the window saves the game first; the notice's OK quits without saving.
-#include <gtest/gtest.h>
-
-#include "app/headless/scripted_platform.hpp"
-#include "game/game.hpp"
+#include "game_in_play.hpp"
 #include "platform/key_value_store.hpp"
-#include "platform/temp_folder.hpp"
-#include "runtime/runtime.hpp"
 
 namespace {
 
-struct QuitTest : ::testing::Test {
-    platform::TempFolder folder{"escape-room-quit-test"};
-    std::unique_ptr<game::Game> game;
-    headless::ScriptedPlatform platform{
-        folder.path(), [this] { return game ? game->runtime().clock().nowMs() : 0.0; }};
-
-    void SetUp() override {
-        game = std::make_unique<game::Game>(platform.services(),
-                                            game::GamePaths{ER_CONTENT_DIR, ER_ASSETS_DIR});
-        game->start();
-        game->runtime().advanceMs(10000);
-        tap("play_btn");
-        tap("next_btns");
-        game->runtime().advanceMs(3000);
-    }
-    void tap(const char* path) {
-        auto object = game->runtime().root()->findPath(path);
-        ASSERT_TRUE(object) << path;
-        const rt::Point centre = object->stageBounds().centre();
-        game->runtime().stage().press(centre);
-        game->runtime().stage().release(centre);
-    }
+struct QuitTest : GameInPlay {
+    QuitTest() : GameInPlay("escape-room-quit-test") {}
+    void SetUp() override { enterPlay(3000); }
     std::unique_ptr<platform::KeyValueStore> store() {
         return platform::KeyValueStore::open(folder.path(), "Zanthrop", platform.log());
     }

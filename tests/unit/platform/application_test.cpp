@@ -91,7 +91,9 @@ TEST(BrowserAddress, OwnPagesArePlainNames) {
 INSTANTIATE_TEST_SUITE_P(Refused, BrowserAddress,
                          ::testing::Values("", "https://", "file:///etc/passwd",
                                            "javascript:alert(1)", "ftp://example.org/x",
-                                           "example.org", " https://example.org"));
+                                           "example.org", " https://example.org",
+                                           "https://example.org/a b", "https://example.org/\r\nx",
+                                           "https://\texample.org"));
 
 TEST(BrowserAddress, WebPagesAreAccepted) {
     EXPECT_TRUE(isWebAddress("https://example.org/escape-room/walkthrough"));

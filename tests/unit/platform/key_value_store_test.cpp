@@ -29,7 +29,9 @@ struct FaultPlan {
 
 class FaultyFileOps final : public FileOps {
   public:
-    explicit FaultyFileOps(const FaultPlan& plan) : plan_(plan) {}
+    // `written` gets the name of every file written, in order.
+    FaultyFileOps(const FaultPlan& plan, std::vector<std::string>& written)
+        : plan_(plan), written_(written) {}
 
     FileRead readFile(const std::filesystem::path& file) override { return real_->readFile(file); }
     std::error_code createFolder(const std::filesystem::path& folder) override {
@@ -38,6 +40,7 @@ class FaultyFileOps final : public FileOps {
     }
     std::error_code writeFileSynced(const std::filesystem::path& file,
                                     std::string_view data) override {
+        written_.push_back(file.filename().string());
         // Like a full disk: part of the data reaches the file, then the write fails.
         if (fails(Step::WriteTemp)) {
             (void)real_->writeFileSynced(file, data.substr(0, data.size() / 2));
@@ -58,24 +61,40 @@ class FaultyFileOps final : public FileOps {
         if (fails(Step::Remove)) return plan_.error;
         return real_->remove(file);
     }
+    std::vector<std::string> entryNames(const std::filesystem::path& folder) override {
+        return real_->entryNames(folder);
+    }
 
   private:
     bool fails(Step step) const { return plan_.failAt == step; }
     const FaultPlan& plan_;
+    std::vector<std::string>& written_;
     std::unique_ptr<FileOps> real_ = makeSystemFileOps();
 };
 
 class KeyValueStoreTest : public ::testing::Test {
   protected:
     std::unique_ptr<KeyValueStore> openStore(const std::string& name = "Zanthrop") {
-        return KeyValueStore::open(folder.path(), name, log, std::make_unique<FaultyFileOps>(plan));
+        return KeyValueStore::open(folder.path(), name, log,
+                                   std::make_unique<FaultyFileOps>(plan, written));
     }
     std::filesystem::path storeFile() const { return folder / "Zanthrop.json"; }
-    std::filesystem::path tempFile() const { return folder / "Zanthrop.json.tmp"; }
+    // A temporary file as a writer cut short would leave it.
+    std::filesystem::path tempFile() const { return folder / "Zanthrop.json.0123abcd.tmp"; }
+    // The temporary files in the folder now.
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (KeyValueStore::isTemporaryName(name, "Zanthrop")) found.push_back(name);
+        }
+        return found;
+    }
 
     ScratchFolder folder;
     DebugLog log{false};
     FaultPlan plan;
+    std::vector<std::string> written;
 };
 
 std::vector<std::string> keysOf(const Json& object) {
@@ -161,7 +180,8 @@ TEST_P(KeyValueStoreWriteFault, IsReportedAndLeavesTheEarlierRecord) {
 
     EXPECT_EQ(log.countContaining("Zanthrop"), 1);
     EXPECT_EQ(log.countContaining(std::make_error_code(fault.error).message()), 1);
-    EXPECT_FALSE(std::filesystem::exists(tempFile()));
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(store->writeError(), std::make_error_code(fault.error));
     if (fault.earlierRecordKept) {
         EXPECT_EQ(store->deviceValue("score"), Json(10));
         EXPECT_EQ(*openStore()->read("score"), 10);
@@ -171,6 +191,7 @@ TEST_P(KeyValueStoreWriteFault, IsReportedAndLeavesTheEarlierRecord) {
     plan = {};
     EXPECT_EQ(*store->read("score"), 20);
     ASSERT_TRUE(store->write());
+    EXPECT_FALSE(store->writeError());
     EXPECT_EQ(store->deviceValue("score"), Json(20));
 }
 
@@ -273,6 +294,7 @@ TEST_F(KeyValueStoreTest, ARecordThatCouldNotBeReadAgainIsNotWritten) {
         store->set("k", value);
         EXPECT_FALSE(store->write());
         EXPECT_EQ(store->deviceValue("k"), Json(1));
+        EXPECT_EQ(store->writeError(), std::errc::file_too_large);
     }
     EXPECT_EQ(log.countContaining("too large or too deeply nested"), 2);
 }
@@ -305,14 +327,43 @@ TEST_F(KeyValueStoreTest, OnlyARegularFileIsOpenedAndNothingBlocks) {
     }
 }
 
-TEST_F(KeyValueStoreTest, OpeningRemovesATemporaryFileLeftByACutShortWrite) {
+TEST_F(KeyValueStoreTest, OpeningRemovesTheTemporaryFilesLeftByCutShortWrites) {
     auto store = openStore();
     store->set("k", 1);
     ASSERT_TRUE(store->write());
+    // Two writers cut short, one of them from before temporary names were per writer, and files
+    // that only look alike.
     writeText(tempFile(), "{\"k\": 2, \"half");
+    writeText(folder / "Zanthrop.json.tmp", "{\"k\": 3");
+    writeText(folder / "Other.json.0123abcd.tmp", "another store's");
+    writeText(folder / "Zanthrop.json.keep", "not a temporary");
     EXPECT_EQ(*openStore()->read("k"), 1);
-    EXPECT_FALSE(std::filesystem::exists(tempFile()));
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Other.json.0123abcd.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Zanthrop.json.keep"));
     EXPECT_EQ(log.lines().size(), 0u);
+}
+
+// Two writers on one folder (two games, or a game and a tool) never share a temporary file, so
+// neither can rename the other's half-written one over the record.
+TEST_F(KeyValueStoreTest, EachWriterHasATemporaryFileOfItsOwn) {
+    auto first = openStore();
+    auto second = openStore();
+    for (int round = 0; round < 2; ++round) {
+        first->set("by", "first");
+        second->set("by", "second");
+        ASSERT_TRUE(first->write());
+        ASSERT_TRUE(second->write());
+    }
+    const std::vector<std::string>& names = written;
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], names[2]) << "one writer keeps its name";
+    EXPECT_NE(names[0], names[1]);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(KeyValueStore::isTemporaryName(name, "Zanthrop")) << name;
+    }
+    EXPECT_EQ(first->deviceValue("by"), Json("second"));
+    EXPECT_TRUE(temporaries().empty());
 }
 
 TEST_F(KeyValueStoreTest, ClearEmptiesMemoryAndDevice) {

@@ -85,6 +85,28 @@ TEST(ServiceSettings, FaultsNameTheFileAndTheKey) {
         {[](nlohmann::json& j) { j["rating"].erase("storeAppId"); },
          "'rating.storeAppId' is missing"},
         {[](nlohmann::json& j) { j["rating"] = 1; }, "'rating' is not an object"},
+        // After the scheme, nothing a browser or a log line would read another way.
+        {[](nlohmann::json& j) { j["privacyPage"] = "https://a.example/x y"; },
+         "'privacyPage' is not an http or https address"},
+        {[](nlohmann::json& j) { j["store"]["appPage"] = "https://a.example/\nSet-Cookie: x"; },
+         "'store.appPage' is not an http or https address"},
+        {[](nlohmann::json& j) { j["video"]["walkthroughPage"] = std::string("https://a\0b", 11); },
+         "'video.walkthroughPage' is not an http or https address"},
+        {[](nlohmann::json& j) { j["store"]["developerPage"] = "https://a.example/\x1b[2J"; },
+         "'store.developerPage' is not an http or https address"},
+        {[](nlohmann::json& j) { j["store"]["developerPage"] = "https://a.example/\x7f"; },
+         "'store.developerPage' is not an http or https address"},
+        {[](nlohmann::json& j) { j["store"]["packagePrefix"] = "."; },
+         "'store.packagePrefix' is not package names each ending in a dot"},
+        {[](nlohmann::json& j) { j["store"]["packagePrefix"] = "com..example."; },
+         "'store.packagePrefix' is not package names each ending in a dot"},
+        {[](nlohmann::json& j) { j["store"]["packagePrefix"] = "com/example."; },
+         "'store.packagePrefix' is not package names each ending in a dot"},
+        // A key from the file is printed with its control characters escaped.
+        {[](nlohmann::json& j) { j["ads"]["x\n\x1b[31m'"] = "v"; },
+         "'ads.x\\x0a\\x1b[31m\\'' is not a known setting"},
+        {[](nlohmann::json& j) { j[std::string("top\0", 4)] = 1; },
+         "'top\\x00' is not a known setting"},
     };
     test::ScratchFolder folder;
     const auto file = folder / "faulty.json";
@@ -104,7 +126,21 @@ TEST(ServiceSettings, FaultsNameTheFileAndTheKey) {
     }
     test::writeText(file, "{\"ads\": ");
     expectRefused("not valid JSON");
+    // Beyond a double: refused by name, not an uncaught exception.
+    std::string text = test::readText(kShipped);
+    text.replace(text.find("\"123456\""), 8, "1e400");
+    test::writeText(file, text);
+    expectRefused("'rating.storeAppId' is a number beyond the range of a double");
     EXPECT_THROW(loadServiceSettings(folder / "missing.json"), SettingsError);
+}
+
+TEST(ServiceSettings, PackagePrefixesOfPackageNames) {
+    test::ScratchFolder folder;
+    for (const char* prefix : {"com.example.", "a.", "org.maker_2.games."}) {
+        writeChanged(folder / "s.json",
+                     [&](nlohmann::json& j) { j["store"]["packagePrefix"] = prefix; });
+        EXPECT_EQ(loadServiceSettings(folder / "s.json").packagePrefix, prefix);
+    }
 }
 
 TEST(WebAddress, FileAddressesAreEncoded) {

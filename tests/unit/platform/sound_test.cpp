@@ -139,7 +139,8 @@ TEST_P(SoundAsset, IsAShortCleanMonoEffect) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SoundAsset,
                          ::testing::Values(Asset{"button.wav", 60, 100},
-                                           Asset{"numtext.wav", 40, 80}));
+                                           Asset{"numtext.wav", 40, 80},
+                                           Asset{"refused.wav", 150, 250}));
 
 TEST(SdlMixerSound, PlaysOnAnAudioDeviceAndStopsAll) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

@@ -327,6 +327,15 @@ TEST_F(ScreenshotTest, ReportsWhatWentWrong) {
     EXPECT_FALSE(render::saveScreenshot({}, "/nonexistent-dir/shot.png", kRegular, kBold, &error));
     EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;
 
+    // A device that is full takes the open and refuses the bytes.
+    error.clear();
+    const auto full = std::filesystem::temp_directory_path() / "er_render_test_full.png";
+    std::filesystem::remove(full);
+    std::filesystem::create_symlink("/dev/full", full);
+    EXPECT_FALSE(render::saveScreenshot({}, full, kRegular, kBold, &error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    std::filesystem::remove(full);
+
     error.clear();
     EXPECT_FALSE(render::saveScreenshot({}, "unused.png", "/no/such/font.ttf", kBold, &error));
     EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos) << error;

@@ -41,6 +41,56 @@ TEST(ContentLoaderTest, FaultsNameFileSymbolAndField) {
     }
 }
 
+// Symbols S0 .. S<count-1>, each placing `fanOut` instances of the next one.
+std::string chain(int count, int fanOut) {
+    std::string json = R"({"symbols": {)";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) json += ", ";
+        json += "\"S" + std::to_string(i) + "\": {";
+        if (i + 1 < count) {
+            json += "\"children\": [";
+            for (int k = 0; k < fanOut; ++k) {
+                json +=
+                    std::string(k ? ", " : "") + "{\"symbol\": \"S" + std::to_string(i + 1) + "\"}";
+            }
+            json += "]";
+        }
+        json += "}";
+    }
+    return json + "}}";
+}
+
+TEST(ContentLoaderTest, NestingAndInstancesAreBounded) {
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* symbol;  // "" when the content loads
+        const char* field;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"nested to the limit", chain(rt::kDeepestNesting, 1), "", "", ""},
+        {"one level deeper", chain(rt::kDeepestNesting + 1, 1), "S63", "children[0].symbol",
+         "levels deep"},
+        // Walked by recursion, a long chain overflowed the stack; now the walk stops at the limit.
+        {"a chain of 20,000", chain(20'000, 1), "S63", "children[0].symbol", "levels deep"},
+        // 10 + 100 + ... + 10^5 instances: just over the limit; one level less is far under it.
+        {"a fan-out under the limit", chain(5, 10), "", "", ""},
+        {"a fan-out of a million", chain(7, 10), "S1", "children", "more than 100000 instances"},
+    };
+    for (const Case& c : cases) {
+        try {
+            rt_test::libraryFrom(c.json);
+            EXPECT_STREQ(c.symbol, "") << c.what << ": accepted";
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.file(), "fixture.json") << c.what;
+            EXPECT_EQ(e.symbol(), c.symbol) << c.what;
+            EXPECT_EQ(e.field(), c.field) << c.what;
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(ContentLoaderTest, KeyframedMotionMovesBetweenKeys) {
     auto library = rt_test::libraryFrom(R"({"symbols": {
       "Door": {"frames": 5, "autoplay": true, "children": [{"name": "lid", "symbol": "Lid",

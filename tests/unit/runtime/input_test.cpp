@@ -120,6 +120,25 @@ TEST_F(InputTest, DraggedObjectKeepsItsRegistrationPointUnderThePointer) {
     EXPECT_DOUBLE_EQ(button->x(), 200);
 }
 
+TEST_F(InputTest, MoveAndWheelListenersSeeThePointAndMayLeaveWhileCalled) {
+    rt::Stage& stage = runtime.stage();
+    std::vector<std::string> seen;
+    stage.addMoveListener("m", [&](rt::Point p) {
+        seen.push_back("move " + std::to_string(static_cast<int>(p.y)));
+        stage.removeMoveListener("m");
+    });
+    stage.addWheelListener("w", [&](rt::Point p, double steps) {
+        seen.push_back("wheel " + std::to_string(static_cast<int>(p.x)) + " " +
+                       std::to_string(static_cast<int>(steps)));
+    });
+    stage.move({10, 20});
+    stage.move({10, 30});  // the listener removed itself
+    stage.wheel({40, 50}, -2);
+    stage.setInputLocked(true);
+    stage.wheel({40, 50}, 1);  // no wheel while input is locked
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 20", "wheel 40 -2"}));
+}
+
 TEST_F(InputTest, BoundsOverlapInStageCoordinates) {
     auto panel = at("panel");
     auto other = at("other");

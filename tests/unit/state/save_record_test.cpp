@@ -560,6 +560,7 @@ class FailingWrites : public platform::FileOps {
     }
     std::error_code syncFolder(const std::filesystem::path&) override { return {}; }
     std::error_code remove(const std::filesystem::path&) override { return {}; }
+    std::vector<std::string> entryNames(const std::filesystem::path&) override { return {}; }
 };
 
 TEST_F(SaveRecordTest, SaveTellsWhetherTheWriteSucceeded) {

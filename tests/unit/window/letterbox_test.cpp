@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/window/frame_loop.hpp"
@@ -101,6 +102,28 @@ TEST_F(LetterboxInput, TouchesMapThroughTheLetterboxToo) {
     EXPECT_EQ(presses, 1);
     input.handle(finger(SDL_FINGERUP, 0.0F, 0.9F), box, runtime.stage());
     EXPECT_FALSE(runtime.stage().touchDown());
+}
+
+TEST_F(LetterboxInput, AWheelTurnGoesToTheStageAtThePointerInNotchesAwayFromTheUser) {
+    const app::Letterbox box(1100, 450, 1100, 450);  // the stage at x 190..910, 0.9 a unit
+    std::vector<std::pair<rt::Point, double>> turns;
+    runtime.stage().addWheelListener(
+        "w", [&](rt::Point p, double steps) { turns.emplace_back(p, steps); });
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = 280;
+    e.wheel.mouseY = 45;
+    e.wheel.y = -2;
+    EXPECT_TRUE(input.handle(e, box, runtime.stage()));
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // the system turns the wheel's sense round
+    input.handle(e, box, runtime.stage());
+    e.wheel.y = 0;  // a sideways turn only
+    input.handle(e, box, runtime.stage());
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_NEAR(turns[0].first.x, 100, 0.01);
+    EXPECT_NEAR(turns[0].first.y, 50, 0.01);
+    EXPECT_EQ(turns[0].second, -2);
+    EXPECT_EQ(turns[1].second, 2);
 }
 
 }  // namespace
