@@ -95,7 +95,7 @@ void BarControls::beginSwipe(Ads& root, const rt::TouchEvent& event) {
 void BarControls::moveSwipe(Ads& root, rt::Point at) {
     InventoryBarView& view = root.barView();
     const BarSwipe::Mode before = swipe_.mode();
-    switch (swipe_.move(at, view.contains(at), root.runtime().clock().nowMs())) {
+    switch (swipe_.move(at, view.withinWidth(at), root.runtime().clock().nowMs())) {
         case BarSwipe::Mode::Scrolling:
             // Dropped on the bar, the item could only have failed: it goes back at once.
             if (before == BarSwipe::Mode::Undecided &&

@@ -19,7 +19,8 @@ class BarSwipe {
 
     // A press at `at`, the slots scrolled by `offset` out of at most `maxOffset`.
     void begin(rt::Point at, double nowMs, double offset, double maxOffset);
-    // A move to `at`; `onBar`: whether the point lies on the bar. Returns the mode after it.
+    // A move to `at`; `onBar`: whether the point is still within the bar's width (it has not
+    // left the bar sideways). Returns the mode after it.
     Mode move(rt::Point at, bool onBar, double nowMs);
     // The release at `at`, the end of a scroll: the offset the slots carry on to, before they
     // settle on a row. Idle afterwards.

@@ -1,9 +1,8 @@
 // Taking an item: it enters the list at the front and its picture flies into the bar.
 #include <algorithm>
-#include <array>
 
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
+#include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/sequence.hpp"
 
@@ -15,29 +14,6 @@ constexpr rt::Point kShortStart{600, 150};  // where a returning tool appears
 constexpr rt::Point kBarEntry{746, 86};     // where every fly-in ends: slot nn0
 constexpr double kTakenItemY = 74.2;        // in the bar's content coordinates
 constexpr double kParkedX = -500;
-
-// The items that fly in by the short path: a tool coming back after a use, and the bucket at
-// its hand-over by the door that hid it.
-struct ShortFlyIn {
-    int id;
-    bool (*holds)(const MyVar&);
-};
-const std::array<ShortFlyIn, 8> kShortFlyIns = {{
-    {12, [](const MyVar& s) { return s.stone1Num == 1 && s.StoneHitArr.any(4); }},
-    {15, [](const MyVar& s) { return s.glass1Num == 1 && s.GlassHitArr.any(3); }},
-    {16, [](const MyVar& s) { return s.HacksawPieceTakeArr.is(1) && s.HacksawPieceHitArr.any(3); }},
-    {24, [](const MyVar& s) { return s.SickleTakeArr.is(2) && s.SickleHitArr.any(2); }},
-    {31, [](const MyVar& s) { return !s.BucketTakeArr.is(1); }},
-    {34, [](const MyVar& s) { return s.PetrolcanTakeArr.is(3) && s.PetrolcanHitArr.any(2); }},
-    {42, [](const MyVar& s) { return s.HammerTakeArr.is(3) && s.HammerHitArr.any(3); }},
-    {20, [](const MyVar& s) { return s.RopeTakeArr.is(1) && s.RopeHitArr.any(2); }},
-}};
-
-bool shortFlyIn(const MyVar& state, int id) {
-    const auto row = std::find_if(kShortFlyIns.begin(), kShortFlyIns.end(),
-                                  [id](const ShortFlyIn& r) { return r.id == id; });
-    return row != kShortFlyIns.end() && row->holds(state);
-}
 
 }  // namespace
 
@@ -53,8 +29,8 @@ void Ads::subtakeInv(int id) {
     if (auto pictures = std::dynamic_pointer_cast<rt::Clip>(proxy)) pictures->gotoAndStop(id);
     proxy->setAlpha(1);
     DisabledFunc();
-    const bool isShort = shortFlyIn(state_, id);
-    if (id == 31 && isShort) state_.BucketTakeArr.set(1);
+    const bool isShort = fliesInShort(state_, id);
+    if (isShort) markShortFlyIn(state_, id);
     rt::Sequence flight(proxy);
     if (isShort) {
         proxy->setPosition(kShortStart.x, kShortStart.y);

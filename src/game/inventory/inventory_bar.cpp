@@ -1,8 +1,9 @@
 // The inventory bar: item clips in their slots, their resting look, their arming, the part
 // counters of the counted items, and the disarming at the end of the game.
+#include "game/inventory/counted_items.hpp"
+#include "game/item_ids.hpp"
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -10,17 +11,6 @@ namespace {
 
 std::string itemName(int id) {
     return "md" + std::to_string(id);
-}
-
-// Shows the part counter on a counted item's icon; the counter ends a short zoom, so it also
-// unlocks input.
-void showCounter(Ads& root, int id, int count) {
-    root.EnabledFunc();
-    auto text = root.findPath("pannals.content." + itemName(id) + ".bb.txt.stext");
-    if (auto field = std::dynamic_pointer_cast<rt::TextField>(text)) {
-        field->setVisible(true);
-        field->setText(std::to_string(count));
-    }
 }
 
 }  // namespace
@@ -72,13 +62,13 @@ void Ads::inventrys() {
 }
 
 void Ads::PtextFun() {
-    showCounter(*this, 17, state_.PieceCount);
+    showPartCount(*this, *countedItem(item::piece));
 }
 void Ads::StextFun() {
-    showCounter(*this, 46, state_.StickCount);
+    showPartCount(*this, *countedItem(item::stick));
 }
 void Ads::LtextFun() {
-    showCounter(*this, 60, state_.LadderRopeCount);
+    showPartCount(*this, *countedItem(item::ladderrope));
 }
 
 void Ads::ResumeTextFun() {

@@ -37,11 +37,20 @@ void InventoryBarView::scrollBy(int rows, int itemCount) {
     show(firstRow_ + rows, itemCount);
 }
 
-bool InventoryBarView::contains(rt::Point stagePoint) const {
+std::optional<rt::Point> InventoryBarView::local(rt::Point stagePoint) const {
     auto bar = bar_.lock();
-    if (!bar || !bar->onScreen()) return false;
-    const rt::Point p = bar->stageToLocal(stagePoint);
-    return p.x >= 0 && p.x <= kBarWidth && p.y >= 0 && p.y <= rt::Stage::kHeight;
+    if (!bar || !bar->onScreen()) return std::nullopt;
+    return bar->stageToLocal(stagePoint);
+}
+
+bool InventoryBarView::withinWidth(rt::Point stagePoint) const {
+    const std::optional<rt::Point> p = local(stagePoint);
+    return p && p->x >= 0 && p->x <= kBarWidth;
+}
+
+bool InventoryBarView::contains(rt::Point stagePoint) const {
+    const std::optional<rt::Point> p = local(stagePoint);
+    return p && withinWidth(stagePoint) && p->y >= 0 && p->y <= rt::Stage::kHeight;
 }
 
 double InventoryBarView::offset() const {

@@ -2,6 +2,8 @@
 // by its arrows, the finger and the mouse wheel when the list holds more items than it shows.
 #pragma once
 
+#include <optional>
+
 #include "runtime/display_object.hpp"
 #include "runtime/tween.hpp"
 
@@ -26,6 +28,9 @@ class InventoryBarView {
 
     // Whether the stage point lies on the bar (its arrows included).
     bool contains(rt::Point stagePoint) const;
+    // Whether the point lies within the bar's width: a finger there, however far up or down,
+    // has not left the bar sideways.
+    bool withinWidth(rt::Point stagePoint) const;
     // How far the slots are scrolled, in bar units (a whole row is kSlotSpacing), and the
     // furthest they can go for `itemCount` items.
     double offset() const;
@@ -40,6 +45,8 @@ class InventoryBarView {
   private:
     void show(int row, int itemCount);
     void place(double offset, int itemCount);
+    // The stage point in the bar's coordinates; nothing while the bar is not on screen.
+    std::optional<rt::Point> local(rt::Point stagePoint) const;
     // Each arrow is lit while there is more to see its way from `offset`.
     static void lightArrows(rt::DisplayObject& bar, double offset, int itemCount);
     rt::Handle<rt::DisplayObject> bar_;

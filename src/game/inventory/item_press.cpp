@@ -45,7 +45,7 @@ void Ads::pannalscontentclicks(const rt::TouchEvent& event) {
 
     if (const CountedItem* counted = countedItem(ans)) {
         if (state_.*counted->count >= 1) {
-            (this->*counted->countOut)();
+            liftPart(*this, *counted);
             pressed->gotoAndStop(state_.*counted->count <= 0 ? 2 : 1);
         }
     } else {

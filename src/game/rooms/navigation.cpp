@@ -2,6 +2,7 @@
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
+#include "game/state/save_record.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -147,7 +148,7 @@ void Ads::sceneFrame(int frame) {
         state_.TopCount = 0;
     }
     state_.lastFrame = frame;
-    store_->set("lastFrame", state_.lastFrame);
+    SaveRecord::noteScene(*store_, state_);
     if (frame != kFirstSceneFrame) {
         coomonfunscalls();
         if (currentFrame() != frame) return;

@@ -5,7 +5,6 @@
 
 namespace game {
 namespace {
-constexpr double kCountdownSeconds = 420;
 
 void requestBanner(Ads& root, platform::BannerHorizontal where, std::string_view before,
                    std::string_view after) {

@@ -15,6 +15,7 @@
 #include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
+#include "game/state/root_fields.hpp"
 #include "platform/application.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
@@ -24,7 +25,8 @@
 
 namespace game {
 
-class Ads : public rt::Clip {
+// The root clip's named fields of play are its RootFields.
+class Ads : public rt::Clip, public RootFields {
   public:
     Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
         FieldRegistry& fields, MyVar& state);
@@ -184,7 +186,7 @@ class Ads : public rt::Clip {
     void LadderRopeTakeFun();
     void LadderVisFun();
 
-    // --- save record (state/save_and_continue.cpp)
+    // --- save record (state/ads_save_load.cpp)
     void saveFun();
     // False (and nothing changed) when the record is damaged.
     bool loadFun();
@@ -244,42 +246,6 @@ class Ads : public rt::Clip {
     MyVar& state() { return state_; }
     platform::KeyValueStore& store() { return *store_; }
 
-    // --- fields of the root clip (names as the game's handlers use them)
-    bool gametimeStart = false;
-    bool gameStatus = false;
-    bool once = false;
-    bool gametimePause = false;
-    bool timedeactive = false;
-    double timeCnt = 0;
-    bool timerbool = false;
-    int timerunss = 0;
-    std::string min = "0";
-    std::string sec = "0";
-    std::int64_t score = 0;
-    std::vector<int> array;
-    int total = 66;
-    bool ef_mut = false;
-    bool hasWifi = false;
-    bool hasMobile = false;
-    bool adStatus = false;
-    bool DragClip = false;
-    bool coomonboo = false;
-    bool abcdefgh = false;
-    int ans = 0;
-    double valx = 0;  // pointer at the last press on an item; a failed drop returns there
-    double valy = 0;
-    // Fields only the save record carries.
-    std::vector<std::string> clueArr{""};
-    nlohmann::ordered_json backArray = nlohmann::ordered_json::array();
-    int ksk = 0;
-    int objectTaken = 0;
-    std::string pFrame;
-    int gesec = 0;
-    nlohmann::ordered_json puzzlearry = nlohmann::ordered_json::array();
-    nlohmann::ordered_json arr = nlohmann::ordered_json::array();
-    nlohmann::ordered_json dummyarry = nlohmann::ordered_json::array();
-    int sub = 0;
-    int mm = 0;
     // Handles: timers and clips held by the root clip; never saved.
     std::unique_ptr<rt::Timer> gid;   // the clock's one-second timer
     std::unique_ptr<rt::Timer> tInt;  // the interstitial countdown's one-second timer
@@ -299,7 +265,6 @@ class Ads : public rt::Clip {
     void openView(const std::shared_ptr<rt::Clip>& view);
     void onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)());
     void showNavigationButton(std::string_view name, void (Ads::*handler)());
-    void resetRootFields();
 
     platform::PlatformServices& services_;
     FieldRegistry& fields_;

@@ -1,7 +1,7 @@
 // The game clock and score, sound effects, and the pause button.
+#include <algorithm>
+
 #include "game/shell/ads.hpp"
-#include "game/state/clock_limits.hpp"
-#include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -22,7 +22,8 @@ void Ads::gametimer() {
     ++timerunss;
     min = twoDigits(timerunss / 60);
     sec = twoDigits(timerunss % 60);
-    score += kPointsPerSecond;
+    // The score stops at its limit as the clock does, so every record saved loads again.
+    score = std::min(score + kPointsPerSecond, kMaxScore);
     if (auto clock = textField("timer_txt")) clock->setText(min + ":" + sec);
 }
 

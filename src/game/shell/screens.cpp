@@ -16,27 +16,17 @@ void Ads::frame1Loader() {
     services_.network->setChangeHandler([this] { onNetwork_ChangeHandler(); });
     stop();
     // Scaling the stage to the screen and single touch points are the window's job.
-    resetRootFields();
+    resetvaribl();
+    for (std::string_view name : {"gametimeStart", "gameStatus", "gametimePause", "timedeactive",
+                                  "timeCnt", "min", "sec", "hasWifi", "hasMobile", "DragClip"}) {
+        resetRootField(*this, name);
+    }
     services_.app->handlers.stageActivate = [this] { onResume(); };
     // Installed on every platform: without them a desktop game would never be saved.
     services_.app->handlers.activate = [this] { handleActivate(); };
     services_.app->handlers.deactivate = [this] { handleDeactivate(); };
     services_.app->handlers.key = [this](platform::Key key) { handleKeys(key); };
     services_.app->handlers.quitRequest = [this] { onQuitRequest(); };
-}
-
-void Ads::resetRootFields() {
-    resetvaribl();
-    gametimeStart = false;
-    gameStatus = false;
-    gametimePause = false;
-    timedeactive = false;
-    timeCnt = 0;
-    min = "0";
-    sec = "0";
-    hasWifi = false;
-    hasMobile = false;
-    DragClip = false;
 }
 
 void Ads::frame2Menu() {
@@ -96,7 +86,7 @@ void Ads::frame11End() {
     stop();
     onButtonPress("rateBtn", "rate", &Ads::rateAction);
     state_.lastFrame = kEndFrame;
-    store_->set("lastFrame", state_.lastFrame);
+    SaveRecord::noteScene(*store_, state_);
     gametimeStart = false;
     gameStatus = true;
     runtime().stage().setPointerVisible(true);
@@ -118,25 +108,12 @@ void Ads::playNow() {
 }
 
 void Ads::resetvaribl() {
-    array.clear();
-    timerbool = false;
-    once = false;
-    ef_mut = false;
-    timerunss = 0;
-    score = 0;
-    total = 66;
-    coomonboo = false;
-    abcdefgh = false;
-    ans = 0;
-    clueArr = {""};
-    backArray = nlohmann::ordered_json::array();
-    objectTaken = 0;
-    gesec = 0;
-    puzzlearry = nlohmann::ordered_json::array();
-    arr = nlohmann::ordered_json::array();
-    dummyarry = nlohmann::ordered_json::array();
-    sub = 0;
-    mm = 0;
+    for (std::string_view name :
+         {"array", "timerbool", "once", "ef_mut", "timerunss", "score", "total", "coomonboo",
+          "abcdefgh", "ans", "clueArr", "backArray", "objectTaken", "gesec", "puzzlearry", "arr",
+          "dummyarry", "sub", "mm"}) {
+        resetRootField(*this, name);
+    }
 }
 
 }  // namespace game

@@ -2,47 +2,45 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
-#include <type_traits>
-
-#include "game/state/json_values.hpp"
-#include "game/state/overloaded.hpp"
 
 namespace game {
 namespace {
 
 constexpr bool kSaved = true;
 constexpr bool kNotSaved = false;
-constexpr int kAnyMin = std::numeric_limits<int>::min();
-constexpr int kAnyMax = std::numeric_limits<int>::max();
 
-constexpr MyVarField boolean(std::string_view name, bool MyVar::*field, bool initial, bool saved) {
-    return {name, MyVarField::Boolean{field, initial}, saved};
+using F = MyVarField;
+
+constexpr F boolean(std::string_view name, bool MyVar::*field, bool initial, bool saved) {
+    return {.name = name, .slot = F::Boolean{.field = field, .initial = initial}, .saved = saved};
 }
-constexpr MyVarField integer(std::string_view name, int MyVar::*field, int initial, int min,
-                             int max) {
-    return {name, MyVarField::Int{field, initial, min, max}, kSaved};
+constexpr F integer(std::string_view name, int MyVar::*field, int initial, int min, int max) {
+    return {.name = name,
+            .slot = F::Int{.field = field, .initial = initial, .min = min, .max = max},
+            .saved = kSaved};
 }
-constexpr MyVarField number(std::string_view name, double MyVar::*field, double initial) {
-    return {name, MyVarField::Number{field, initial}, kSaved};
+constexpr F anyInteger(std::string_view name, int MyVar::*field, int initial) {
+    return {.name = name, .slot = F::Int{.field = field, .initial = initial}, .saved = kSaved};
 }
-constexpr MyVarField flags(std::string_view name, FlagArray MyVar::*field, int length) {
-    return {name, MyVarField::Flags{field, length}, kSaved};
+constexpr F number(std::string_view name, double MyVar::*field, double initial) {
+    return {.name = name, .slot = F::Number{.field = field, .initial = initial}, .saved = kSaved};
+}
+constexpr F flags(std::string_view name, FlagArray MyVar::*field, int length) {
+    return {.name = name, .slot = F::Flags{.field = field, .length = length}, .saved = kSaved};
 }
 // A single pick-up: 0, then 1 once its scene object has been taken.
-constexpr MyVarField pickUp(std::string_view name, int MyVar::*field) {
+constexpr F pickUp(std::string_view name, int MyVar::*field) {
     return integer(name, field, 0, 0, 1);
 }
 // A use or step flag, or a clue: false until it happens.
-constexpr MyVarField step(std::string_view name, bool MyVar::*field) {
+constexpr F step(std::string_view name, bool MyVar::*field) {
     return boolean(name, field, false, kSaved);
 }
 
 using M = MyVar;
 
 // The one list of MyVar's fields, in their order, with their initial values.
-constexpr auto kFields = std::to_array<MyVarField>({
+constexpr auto kFields = std::to_array<F>({
     boolean("yes_Clicked", &M::yes_Clicked, false, kNotSaved),
     boolean("no_Clicked", &M::no_Clicked, false, kNotSaved),
     boolean("screenDismiss", &M::screenDismiss, false, kNotSaved),
@@ -50,7 +48,7 @@ constexpr auto kFields = std::to_array<MyVarField>({
     integer("TopCount", &M::TopCount, 0, 0, 47),
     boolean("DragClip", &M::DragClip, false, kSaved),
     number("panelFrame", &M::panelFrame, 1),
-    integer("bgf", &M::bgf, 1, kAnyMin, kAnyMax),
+    anyInteger("bgf", &M::bgf, 1),
     boolean("HitClip", &M::HitClip, false, kSaved),
     boolean("menu_clicked", &M::menu_clicked, false, kSaved),
     integer("cframe", &M::cframe, 1, 1, 11),
@@ -194,10 +192,6 @@ constexpr bool flagArraysFit() {
 }
 static_assert(flagArraysFit(), "a flag array is longer than FlagArray holds");
 
-std::string rangeText(int min, int max) {
-    return "an int from " + std::to_string(min) + " to " + std::to_string(max);
-}
-
 }  // namespace
 
 MyVar::MyVar() {
@@ -208,82 +202,16 @@ void MyVar::reset_fun() {
     for (const MyVarField& f : kFields) f.reset(*this);
 }
 
-FieldValue MyVarField::get(const MyVar& state) const {
-    return std::visit(Overloaded{
-                          [&](const Boolean& s) { return FieldValue(state.*s.field); },
-                          [&](const Int& s) { return FieldValue(state.*s.field); },
-                          [&](const Number& s) { return FieldValue(state.*s.field); },
-                          [&](const Flags& s) { return (state.*s.field).toJson(); },
-                      },
-                      slot);
-}
-
-std::optional<std::string> MyVarField::fault(const FieldValue& value) const {
-    using Fault = std::optional<std::string>;
-    return std::visit(Overloaded{
-                          [&](const Boolean&) -> Fault {
-                              if (value.is_boolean()) return std::nullopt;
-                              return "is not a boolean";
-                          },
-                          [&](const Int& s) -> Fault {
-                              const std::optional<int> n = asInt(value);
-                              if (n && *n >= s.min && *n <= s.max) return std::nullopt;
-                              if (s.min == kAnyMin && s.max == kAnyMax) return "is not an int";
-                              return "is not " + rangeText(s.min, s.max);
-                          },
-                          [&](const Number&) -> Fault {
-                              if (value.is_number() && std::isfinite(value.get<double>()))
-                                  return std::nullopt;
-                              return "is not a number";
-                          },
-                          [&](const Flags& s) -> Fault {
-                              if (FlagArray::fromJson(value, s.length)) return std::nullopt;
-                              return "is not a flag array of " + std::to_string(s.length) +
-                                     " \"true\"/\"false\" texts after \"\"";
-                          },
-                      },
-                      slot);
-}
-
-bool MyVarField::set(MyVar& state, const FieldValue& value) const {
-    if (fault(value)) return false;
-    std::visit(Overloaded{
-                   [&](const Boolean& s) { state.*s.field = value.get<bool>(); },
-                   [&](const Int& s) { state.*s.field = *asInt(value); },
-                   [&](const Number& s) { state.*s.field = value.get<double>(); },
-                   [&](const Flags& s) { state.*s.field = *FlagArray::fromJson(value, s.length); },
-               },
-               slot);
-    return true;
-}
-
-void MyVarField::reset(MyVar& state) const {
-    std::visit(Overloaded{
-                   [&](const Boolean& s) { state.*s.field = s.initial; },
-                   [&](const Int& s) { state.*s.field = s.initial; },
-                   [&](const Number& s) { state.*s.field = s.initial; },
-                   [&](const Flags& s) { state.*s.field = FlagArray(s.length); },
-               },
-               slot);
-}
-
 std::span<const MyVarField> myVarFields() {
     return kFields;
 }
 
 const MyVarField* findMyVarField(std::string_view name) {
-    for (const MyVarField& f : kFields) {
-        if (f.name == name) return &f;
-    }
-    return nullptr;
+    return findRow(myVarFields(), name);
 }
 
 void registerMyVarFields(FieldRegistry& registry, MyVar& state) {
-    for (const MyVarField& f : kFields) {
-        registry.add("MyVar." + std::string(f.name),
-                     Field{[&f, &state] { return f.get(state); },
-                           [&f, &state](const FieldValue& v) { return f.set(state, v); }});
-    }
+    registerRows(registry, "MyVar", myVarFields(), state);
 }
 
 }  // namespace game

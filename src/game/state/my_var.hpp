@@ -4,14 +4,11 @@
 // all work from it.
 #pragma once
 
-#include <limits>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <variant>
 
 #include "game/state/field_registry.hpp"
+#include "game/state/field_row.hpp"
 #include "game/state/flag_array.hpp"
 
 namespace game {
@@ -168,39 +165,7 @@ struct MyVar {
     bool Ladderropes_hitted{};
 };
 
-// One row of the field table: a MyVar field, its initial value and whether the save record
-// carries it.
-struct MyVarField {
-    struct Boolean {
-        bool MyVar::*field;
-        bool initial;
-    };
-    struct Int {
-        int MyVar::*field;
-        int initial;
-        int min;  // the values a set accepts
-        int max;
-    };
-    struct Number {
-        double MyVar::*field;
-        double initial;
-    };
-    struct Flags {
-        FlagArray MyVar::*field;
-        int length;  // starts as that many "false"
-    };
-
-    std::string_view name;
-    std::variant<Boolean, Int, Number, Flags> slot;
-    bool saved;
-
-    FieldValue get(const MyVar& state) const;
-    // Why `value` cannot go into the field (type, range, length or texts); nothing when it fits.
-    std::optional<std::string> fault(const FieldValue& value) const;
-    // Assigns `value` if it fits; false and nothing changed otherwise.
-    bool set(MyVar& state, const FieldValue& value) const;
-    void reset(MyVar& state) const;
-};
+using MyVarField = FieldRow<MyVar>;
 
 // Every field of MyVar, in its order.
 std::span<const MyVarField> myVarFields();

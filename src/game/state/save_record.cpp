@@ -3,94 +3,27 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include "game/rooms/scene_table.hpp"
-#include "game/state/clock_limits.hpp"
+#include "game/state/counted_parts.hpp"
 #include "game/state/json_values.hpp"
-#include "game/state/my_var.hpp"
 
 namespace game {
 namespace {
 
 using Fault = std::optional<std::string>;
-using Check = Fault (*)(const FieldValue&);
 
-constexpr int kItemCount = 66;
-constexpr double kCountdownSeconds = 420;
 // KeyHitArr[4]: the final door's key has been used, and the game is won.
-constexpr std::size_t kFinalDoorKey = 4;
+constexpr int kFinalDoorKey = 4;
 
-Fault texts(const FieldValue& v) {
-    if (v.is_array() &&
-        std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); }))
-        return std::nullopt;
-    return "is not a list of texts";
-}
-Fault list(const FieldValue& v) {
-    if (v.is_array()) return std::nullopt;
-    return "is not a list";
-}
-Fault boolean(const FieldValue& v) {
-    if (v.is_boolean()) return std::nullopt;
-    return "is not a boolean";
-}
-Fault text(const FieldValue& v) {
-    if (v.is_string()) return std::nullopt;
-    return "is not a text";
-}
-Fault digits(const FieldValue& v) {
-    if (v.is_string()) {
-        const auto& s = v.get_ref<const std::string&>();
-        if (!s.empty() &&
-            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return std::nullopt;
-    }
-    return "is not a text of digits";
-}
-Fault anyInt(const FieldValue& v) {
-    if (asInt(v)) return std::nullopt;
-    return "is not an int";
-}
-Fault playSeconds(const FieldValue& v) {
-    if (auto n = asInt(v); n && *n >= 0 && *n <= kMaxPlaySeconds) return std::nullopt;
-    return "is not a number of seconds from 0 to " + std::to_string(kMaxPlaySeconds);
-}
-Fault playScore(const FieldValue& v) {
-    if (v.is_number_integer()) {
-        // Unsigned JSON integers beyond int64 read as negative here and are refused with them.
-        const auto n = v.get<std::int64_t>();
-        if (n >= 0 && n <= kMaxScore) return std::nullopt;
-    }
-    return "is not a score from 0 to " + std::to_string(kMaxScore);
-}
-Fault itemIdOrNone(const FieldValue& v) {
-    if (auto n = asInt(v); n && *n >= 0 && *n <= kItemCount) return std::nullopt;
-    return "is not an item id or 0";
-}
-Fault countdown(const FieldValue& v) {
-    if (v.is_number()) {
-        const double seconds = v.get<double>();
-        if (seconds >= 0 && seconds <= kCountdownSeconds) return std::nullopt;
-    }
-    return "is not a number from 0 to 420";
-}
-// The inventory: item ids 1..66. An id listed twice (a counted part lifted during a save, then
-// taken again after Continue) is no damage: the load keeps its first entry.
-Fault itemIds(const FieldValue& v) {
-    if (!v.is_array()) return "is not a list of item ids";
-    for (const FieldValue& e : v) {
-        const std::optional<int> id = asInt(e);
-        if (!id || *id < 1 || *id > kItemCount) return "holds " + e.dump() + ", not an item id";
-    }
-    return std::nullopt;
-}
-
+// A key of the record: a field of MyVar, a field of the root clip, or a reference (a clip,
+// timer or sound handle, which carries nothing across a restart: null, never read).
 struct Entry {
     std::string_view key;
-    const MyVarField* field = nullptr;  // a MyVar key; otherwise one of the root clip
-    Check check = nullptr;              // root clip keys; nullptr for a reference
-    std::string from;                   // the root field a save writes; empty for a reference
-    std::vector<std::string> into;      // the root fields a load assigns
+    const MyVarField* myVar = nullptr;
+    const RootField* root = nullptr;          // the field a save writes and a load checks
+    std::vector<const RootField*> into = {};  // the root fields a load assigns
 };
 
 const MyVarField& myVarField(std::string_view name) {
@@ -98,49 +31,53 @@ const MyVarField& myVarField(std::string_view name) {
     if (!f) throw std::logic_error("save record: no MyVar field " + std::string(name));
     return *f;
 }
+const RootField& rootField(std::string_view name) {
+    const RootField* f = findRootField(name);
+    if (!f) throw std::logic_error("save record: no root field " + std::string(name));
+    return *f;
+}
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all = [] {
         std::vector<Entry> out;
-        auto root = [&out](std::string_view key, Check check) {
-            const std::string field = "Ads." + std::string(key);
-            out.push_back({key, nullptr, check, field, {field}});
+        auto root = [&out](std::string_view key) {
+            const RootField* field = &rootField(key);
+            out.push_back({.key = key, .root = field, .into = {field}});
         };
-        // Clip, timer and sound references carry nothing across a restart: null, never read.
-        auto reference = [&out](std::string_view key) {
-            out.push_back({key, nullptr, nullptr, {}, {}});
-        };
+        auto reference = [&out](std::string_view key) { out.push_back({.key = key}); };
         auto myVar = [&out](std::string_view name) {
-            out.push_back({name, &myVarField(name), nullptr, {}, {}});
+            out.push_back({.key = name, .myVar = &myVarField(name)});
         };
 
-        root("clueArr", texts);
+        root("clueArr");
         myVar("lastFrame");
-        root("timeCnt", countdown);
-        root("gameStatus", boolean);
+        root("timeCnt");
+        root("gameStatus");
         reference("bgSndObj");
         reference("gid");
         reference("cleartimer");
-        root("backArray", list);
+        root("backArray");
         reference("sizingMc");
         reference("dummymovieclip");
-        root("min", digits);
-        root("sec", digits);
-        root("ksk", anyInt);
-        root("objectTaken", anyInt);
-        root("timerunss", playSeconds);
+        root("min");
+        root("sec");
+        root("ksk");
+        root("objectTaken");
+        root("timerunss");
         reference("subSoundObj");
-        root("score", playScore);
+        root("score");
         reference("anothermov");
-        root("ans", itemIdOrNone);
-        root("pFrame", text);
-        root("gesec", anyInt);
-        root("puzzlearry", list);
+        root("ans");
+        root("pFrame");
+        root("gesec");
+        root("puzzlearry");
         // `arr` is written from `dummyarry` and read back into both.
-        out.push_back({"arr", nullptr, list, "Ads.dummyarry", {"Ads.arr", "Ads.dummyarry"}});
-        root("sub", anyInt);
-        root("mm", anyInt);
-        root("array", itemIds);
+        out.push_back({.key = "arr",
+                       .root = &rootField("dummyarry"),
+                       .into = {&rootField("arr"), &rootField("dummyarry")}});
+        root("sub");
+        root("mm");
+        root("array");
 
         // MyVar: these eight lead the record, then every other saved field in table order.
         for (std::string_view name : {"TopCount", "HitClip", "menu_clicked", "cframe", "bgf",
@@ -152,6 +89,14 @@ const std::vector<Entry>& entries() {
                                             [&f](const Entry& e) { return e.key == f.name; });
             if (f.saved && !placed) myVar(f.name);
         }
+        // Every saved root field is read back from a key.
+        for (const RootField& f : rootFieldTable()) {
+            const bool placed = std::any_of(out.begin(), out.end(), [&f](const Entry& e) {
+                return std::find(e.into.begin(), e.into.end(), &f) != e.into.end();
+            });
+            if (f.saved && !placed)
+                throw std::logic_error("save record: no key for root field " + std::string(f.name));
+        }
         return out;
     }();
     return all;
@@ -159,12 +104,16 @@ const std::vector<Entry>& entries() {
 
 // The final door's key used or the end screen shown: no view is open any more. A save made
 // while the final door's animation ran holds the view it was used in; its fields are ignored.
-bool gameWon(const platform::KeyValueStore& store) {
-    const FieldValue* lastFrame = store.read("lastFrame");
+bool gameWon(const FieldValue* lastFrame, const FieldValue* keys) {
     if (lastFrame && asInt(*lastFrame) == kEndFrame) return true;
-    const FieldValue* keys = store.read("KeyHitArr");
     return keys && keys->is_array() && keys->size() > kFinalDoorKey &&
            (*keys)[kFinalDoorKey] == "true";
+}
+bool gameWon(const platform::KeyValueStore& store) {
+    return gameWon(store.read("lastFrame"), store.read("KeyHitArr"));
+}
+bool gameWon(const MyVar& state) {
+    return state.lastFrame == kEndFrame || state.KeyHitArr.is(kFinalDoorKey);
 }
 
 Fault keyFault(std::string_view key, const std::string& what) {
@@ -176,7 +125,7 @@ Fault recordFault(const platform::KeyValueStore& store) {
     for (const Entry& e : entries()) {
         const FieldValue* value = store.read(e.key);
         if (!value) return keyFault(e.key, "missing");
-        Fault f = e.field ? e.field->fault(*value) : e.check ? e.check(*value) : std::nullopt;
+        Fault f = e.myVar ? e.myVar->fault(*value) : e.root ? e.root->fault(*value) : std::nullopt;
         if (f) return keyFault(e.key, *f);
     }
 
@@ -203,6 +152,13 @@ Fault recordFault(const platform::KeyValueStore& store) {
     return std::nullopt;
 }
 
+// A won game has no open view.
+void closeViewOfAWonGame(MyVar& state) {
+    if (!gameWon(state)) return;
+    state.downPressed = false;
+    state.TopCount = 0;
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& SaveRecord::keys() {
@@ -214,56 +170,46 @@ const std::vector<std::string_view>& SaveRecord::keys() {
     return all;
 }
 
-bool SaveRecord::save(platform::KeyValueStore& store, const FieldRegistry& fields,
-                      const MyVar& state) {
+FieldValue SaveRecord::recordOf(const MyVar& state, const RootFields& root) {
+    MyVar recorded = state;
+    for (const CountedItem& item : countedItems()) {
+        recorded.*item.count = heldParts(state, item);
+    }
+    closeViewOfAWonGame(recorded);
+    FieldValue record = FieldValue::object();
+    for (const Entry& e : entries()) {
+        const std::string key(e.key);
+        if (e.myVar) {
+            record[key] = e.myVar->get(recorded);
+        } else if (e.root) {
+            record[key] = e.root->get(root);
+        } else {
+            record[key] = nullptr;
+        }
+    }
+    return record;
+}
+
+bool SaveRecord::save(platform::KeyValueStore& store, const MyVar& state, const RootFields& root) {
     // The store keeps a key where it was first set, so a partial record would set the order.
     const bool whole = std::all_of(entries().begin(), entries().end(), [&store](const Entry& e) {
         return store.read(e.key) != nullptr;
     });
     if (!whole) store.clear();
-    for (const Entry& e : entries()) {
-        if (e.field) {
-            store.set(e.key, e.field->get(state));
-        } else if (e.from.empty()) {
-            store.set(e.key, nullptr);
-        } else {
-            store.set(e.key, fields.get(e.from).value_or(nullptr));
-        }
-    }
-    if (gameWon(store)) {
-        store.set("downPressed", false);
-        store.set("TopCount", 0);
-    }
+    const FieldValue record = recordOf(state, root);
+    for (const auto& [key, value] : record.items()) store.set(key, value);
     return store.write();
 }
 
-LoadResult SaveRecord::load(const platform::KeyValueStore& store, FieldRegistry& fields,
-                            MyVar& state) {
+LoadResult SaveRecord::load(const platform::KeyValueStore& store, MyVar& state, RootFields& root) {
     if (Fault f = fault(store)) return {false, std::move(*f)};
-
-    // Every root field is there before anything is assigned; kept to put back if a set fails.
-    std::vector<std::pair<const Field*, FieldValue>> before;
+    // Every value fits its field now: no set below can refuse.
     for (const Entry& e : entries()) {
-        for (const std::string& name : e.into) {
-            const Field* field = fields.find(name);
-            if (!field) return {false, std::string(e.key) + ": no field " + name};
-            before.emplace_back(field, field->get());
-        }
+        const FieldValue& value = *store.read(e.key);
+        if (e.myVar) e.myVar->set(state, value);
+        for (const RootField* field : e.into) field->set(root, value);
     }
-    for (const Entry& e : entries()) {
-        for (const std::string& name : e.into) {
-            if (fields.find(name)->set(*store.read(e.key))) continue;
-            for (auto& [field, value] : before) field->set(value);
-            return {false, std::string(e.key) + ": " + name + " does not take the value"};
-        }
-    }
-    for (const Entry& e : entries()) {
-        if (e.field) e.field->set(state, *store.read(e.key));
-    }
-    if (gameWon(store)) {
-        state.downPressed = false;
-        state.TopCount = 0;
-    }
+    normalise(state, root);
     return {true, {}};
 }
 
@@ -274,6 +220,23 @@ std::optional<std::string> SaveRecord::fault(const platform::KeyValueStore& stor
 
 bool SaveRecord::offersContinue(const platform::KeyValueStore& store) {
     return !fault(store);
+}
+
+void SaveRecord::noteScene(platform::KeyValueStore& store, const MyVar& state) {
+    store.set("lastFrame", state.lastFrame);
+}
+
+void normalise(MyVar& state, RootFields& root) {
+    for (const CountedItem& item : countedItems()) {
+        state.*item.count = heldParts(state, item);
+        if (item.takeCount) state.*item.takeCount = (state.*item.takeArr).count();
+    }
+    std::vector<int> unique;
+    for (int id : root.array) {
+        if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
+    }
+    root.array = std::move(unique);
+    closeViewOfAWonGame(state);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void Ads::hitfunscheck() {
 }
 
 void Ads::failDrop() {
-    if (const CountedItem* counted = countedItem(ans)) (this->*counted->countBack)();
+    if (const CountedItem* counted = countedItem(ans)) giveBackPart(*this, *counted);
     playSound("Refused");
     allhidefun();
     abcdefgh = true;
@@ -32,7 +32,7 @@ void Ads::failDrop() {
 }
 
 void Ads::putBackLiftedItem() {
-    if (const CountedItem* counted = countedItem(ans)) (this->*counted->countBack)();
+    if (const CountedItem* counted = countedItem(ans)) giveBackPart(*this, *counted);
     endStageDrag();
     if (auto proxy = childByName("called")) proxy->setX(kProxyAwayX);
     if (auto pressed = std::dynamic_pointer_cast<rt::Clip>(anothermov.lock())) {

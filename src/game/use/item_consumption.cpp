@@ -2,8 +2,9 @@
 // return functions hand a multi-use tool back after a use, or retire it after its last.
 #include <algorithm>
 
+#include "game/item_ids.hpp"
 #include "game/shell/ads.hpp"
-#include "game/state/my_var.hpp"
+#include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -19,23 +20,6 @@ void removeFromBar(Ads& root, int id) {
     }
     std::erase(root.array, id);
     root.layOutBar();
-}
-
-// A tool's return after a use: retired once every use is done, else back into the bar.
-void returnTool(Ads& root, int id, const FlagArray& uses, int count, void (Ads::*retire)()) {
-    const int done = uses.count(count);
-    if (done == count) {
-        root.coomonboo = false;
-        root.EnabledFunc();
-        (root.*retire)();
-    } else if (done > 0) {
-        if (auto item = root.findPath("pannals.content.md" + std::to_string(id))) {
-            item->setVisible(true);
-        }
-        root.subtakeInv(id);
-    } else {
-        root.coomonboo = false;
-    }
 }
 
 }  // namespace
@@ -107,28 +91,42 @@ void Ads::Trowel1TakeFun() {
     removeFromBar(*this, 62);
 }
 
+void handBackTool(Ads& root, const Tool& tool) {
+    const int done = usesDone(root.state(), tool);
+    if (done == static_cast<int>(tool.uses.size())) {
+        root.coomonboo = false;
+        root.EnabledFunc();
+        removeFromBar(root, tool.item);
+    } else if (done > 0) {
+        if (auto item = root.findPath("pannals.content.md" + std::to_string(tool.item))) {
+            item->setVisible(true);
+        }
+        root.subtakeInv(tool.item);
+    } else {
+        root.coomonboo = false;
+    }
+}
+
 void Ads::StoneFun() {
-    returnTool(*this, 12, state_.StoneHitArr, 4, &Ads::StoneTakeFun);
+    handBackTool(*this, *toolOf(item::stone1));
 }
 void Ads::GlassFun() {
-    returnTool(*this, 15, state_.GlassHitArr, 3, &Ads::GlassTakeFun);
+    handBackTool(*this, *toolOf(item::glass1));
 }
 void Ads::HacksawPieceFun() {
-    returnTool(*this, 16, state_.HacksawPieceHitArr, 3, &Ads::HacksawPieceTakeFun);
+    handBackTool(*this, *toolOf(item::hacksawpiece1));
 }
 void Ads::SickleFun() {
-    returnTool(*this, 24, state_.SickleHitArr, 2, &Ads::SickleTakeFun);
+    handBackTool(*this, *toolOf(item::sickle2));
 }
 void Ads::PetrolcanFun() {
-    returnTool(*this, 34, state_.PetrolcanHitArr, 2, &Ads::PetrolcanTakeFun);
+    handBackTool(*this, *toolOf(item::petrolcan3));
 }
 void Ads::HammerFun() {
-    returnTool(*this, 42, state_.HammerHitArr, 3, &Ads::HammerTakeFun);
+    handBackTool(*this, *toolOf(item::hammer3));
 }
-// The rope counts its uses on the hook on mv4 and on the magnet; putting it into the hook is
-// not one of them.
 void Ads::RopeFun() {
-    returnTool(*this, 20, state_.RopeHitArr, 2, &Ads::RopeTakeFun);
+    handBackTool(*this, *toolOf(item::rope1));
 }
 
 }  // namespace game

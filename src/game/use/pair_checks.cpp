@@ -7,6 +7,7 @@
 
 #include "game/shell/ads.hpp"
 #include "game/state/flag_ref.hpp"
+#include "game/use/tools.hpp"
 #include "game/use/use_rules.hpp"
 #include "runtime/runtime.hpp"
 
@@ -79,6 +80,7 @@ const std::vector<PairCheck>& pairChecks() {
 void resolveUseTables() {
     useRules();
     pairChecks();
+    tools();
 }
 
 void Ads::TubeFun() {

@@ -54,8 +54,8 @@ struct UseRule {
 // The game's rules, R1..R63 in test order. Built (and their flags resolved) on first use.
 std::span<const UseRule> useRules();
 
-// Resolves every flag named by the rules and the pair checks; throws std::invalid_argument
-// naming the first unknown one. Run once at start-up.
+// Resolves every flag named by the rules, the pair checks and the tools; throws
+// std::invalid_argument naming the first unknown one. Run once at start-up.
 void resolveUseTables();
 
 // Tests `rules` in order against the item being dragged and applies the first that holds.

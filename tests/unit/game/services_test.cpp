@@ -43,11 +43,10 @@ struct ServicesTest : ::testing::Test {
 TEST_F(ServicesTest, MoreGamesEntriesOpenThePrefixWithTheirSuffix) {
     start();
     for (int k = 1; k <= 4; ++k) tap("moreGames.b" + std::to_string(k));
-    std::vector<std::string> expected;
-    for (const std::string& suffix : settings().moreGames) {
-        expected.push_back(settings().storePageOf(settings().packagePrefix + suffix));
-    }
-    EXPECT_EQ(platform.browser().opened(), expected);
+    const std::string page = "https://play.example.com/store/apps/details?id=com.example.";
+    EXPECT_EQ(platform.browser().opened(),
+              (std::vector<std::string>{page + "hauntedmill", page + "jungletemple",
+                                        page + "icestation", page + "clocktower"}));
 }
 
 TEST_F(ServicesTest, PlayAgainClearsScreenDismissSoTheNextYesAsksForAVideo) {

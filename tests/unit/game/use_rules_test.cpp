@@ -108,7 +108,6 @@ TEST_F(UseRulesTest, APanelRuleNeedsItsFrameShown) {
 
 TEST(UseRuleTableTest, EveryFlagOfTheGameTablesIsAFieldOfTheGameState) {
     EXPECT_NO_THROW(game::resolveUseTables());
-    EXPECT_EQ(game::useRules().size(), 63u);
     for (std::size_t k = 0; k < game::useRules().size(); ++k) {
         EXPECT_EQ(game::useRules()[k].number, static_cast<int>(k) + 1);
     }

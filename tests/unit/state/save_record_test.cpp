@@ -7,19 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "game/state/clock_limits.hpp"
+#include "game/state/root_fields.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/temp_folder.hpp"
 #include "state_fixture.hpp"
 
 namespace {
 
-using game::FieldRegistry;
 using game::FieldValue;
 using game::MyVar;
 using game::SaveRecord;
 using platform::KeyValueStore;
-using state_test::FakeRoot;
 using state_test::myVarSnapshot;
 using state_test::Snapshot;
 
@@ -189,15 +187,6 @@ class SaveRecordTest : public ::testing::Test {
     MyVar state;
     void SetUp() override {
         state.reset_fun();
-        root.registerIn(fields);
-        game::registerMyVarFields(fields, state);
-        // The references have no field on the root clip; spies here tell whether a load
-        // reaches for them.
-        for (const std::string& name : kReferences) {
-            fields.add("Ads." + name,
-                       {[] { return FieldValue("spy"); },
-                        [this](const FieldValue&) { return ++referenceSets, true; }});
-        }
         store = openStore();
     }
 
@@ -228,30 +217,37 @@ class SaveRecordTest : public ::testing::Test {
         state.TopCount = 18;
         state.cframe = 6;
         state.bgf = -3;
-        root["clueArr"] = FieldValue::array({"", "x"});
-        root["timeCnt"] = 133.5;
-        root["gameStatus"] = true;
-        root["backArray"] = FieldValue::array({1, "b"});
-        root["min"] = "04";
-        root["sec"] = "09";
-        root["ksk"] = -2;
-        root["objectTaken"] = 3;
-        root["timerunss"] = 249;
-        root["score"] = 1743;
-        root["ans"] = 12;
-        root["pFrame"] = "p";
-        root["gesec"] = 5;
-        root["puzzlearry"] = FieldValue::array({FieldValue::array({1})});
-        root["arr"] = FieldValue::array({"not saved"});
-        root["dummyarry"] = FieldValue::array({"d", 2});
-        root["sub"] = 6;
-        root["mm"] = 7;
-        root["array"] = FieldValue::array({60, 12, 1, 66});
+        // Parts held as the flags say: taken less placed.
+        state.PieceCount = 1;
+        state.StickCount = 0;
+        state.LadderRopeCount = 1;
+        state.LadderRopeTakeCount = 2;
+        root.clueArr = {"", "x"};
+        root.timeCnt = 133.5;
+        root.gameStatus = true;
+        root.backArray = FieldValue::array({1, "b"});
+        root.min = "04";
+        root.sec = "09";
+        root.ksk = -2;
+        root.objectTaken = 3;
+        root.timerunss = 249;
+        root.score = 1743;
+        root.ans = 12;
+        root.pFrame = "p";
+        root.gesec = 5;
+        root.puzzlearry = FieldValue::array({FieldValue::array({1})});
+        root.arr = FieldValue::array({"not saved"});
+        root.dummyarry = FieldValue::array({"d", 2});
+        root.sub = 6;
+        root.mm = 7;
+        root.array = {60, 12, 1, 66};
     }
 
     Snapshot everything() const {
         Snapshot out = myVarSnapshot(state);
-        for (const auto& [name, value] : root.values()) out["Ads." + name] = value;
+        for (const game::RootField& f : game::rootFieldTable()) {
+            out["Ads." + std::string(f.name)] = f.get(root);
+        }
         return out;
     }
 
@@ -275,9 +271,7 @@ class SaveRecordTest : public ::testing::Test {
 
     platform::TempFolder folder{"state-test-"};
     platform::DebugLog log{false};
-    FakeRoot root;
-    FieldRegistry fields;
-    int referenceSets = 0;
+    game::RootFields root;
     std::unique_ptr<KeyValueStore> store;
 };
 
@@ -286,7 +280,7 @@ TEST_F(SaveRecordTest, WritesTheKeysInTheirOrder) {
     // A scene frame sets `lastFrame` before the first save; the record still starts in order.
     store->set("lastFrame", 4);
     state.lastFrame = 4;
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
     const FieldValue onDevice = deviceFile();
     std::vector<std::string> keys;
     for (const auto& [key, value] : onDevice.items()) keys.push_back(key);
@@ -295,17 +289,17 @@ TEST_F(SaveRecordTest, WritesTheKeysInTheirOrder) {
 
 TEST_F(SaveRecordTest, ContinueAfterARestartRestoresEverySavedField) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
     Snapshot saved = everything();
 
     // Restart: a new game state, with the unsaved flags of this run, and the store reopened.
     state.reset_fun();
-    root.reset();
+    root = game::RootFields();
     state.monopen = true;
     state.Hint_clicked = true;
     store = openStore();
     ASSERT_TRUE(SaveRecord::offersContinue(*store));
-    const game::LoadResult result = SaveRecord::load(*store, fields, state);
+    const game::LoadResult result = SaveRecord::load(*store, state, root);
     ASSERT_TRUE(result) << result.reason;
 
     saved["Ads.arr"] = saved["Ads.dummyarry"];  // `arr` carries `dummyarry`
@@ -321,24 +315,23 @@ TEST_F(SaveRecordTest, ContinueAfterARestartRestoresEverySavedField) {
 
 TEST_F(SaveRecordTest, ArrCarriesDummyarryIntoBoth) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
     EXPECT_EQ(*store->read("arr"), FieldValue::array({"d", 2}));
 
-    root.reset();
-    ASSERT_TRUE(SaveRecord::load(*store, fields, state));
-    EXPECT_EQ(root["arr"], FieldValue::array({"d", 2}));
-    EXPECT_EQ(root["dummyarry"], FieldValue::array({"d", 2}));
+    root = game::RootFields();
+    ASSERT_TRUE(SaveRecord::load(*store, state, root));
+    EXPECT_EQ(root.arr, FieldValue::array({"d", 2}));
+    EXPECT_EQ(root.dummyarry, FieldValue::array({"d", 2}));
 }
 
 TEST_F(SaveRecordTest, ReferencesAreSavedAsNullAndNeverReadBack) {
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
     for (const std::string& key : kReferences) {
         EXPECT_EQ(deviceFile().at(key), nullptr) << key;
         store->set(key, FieldValue::array({"whatever", 1}));
     }
-    ASSERT_TRUE(SaveRecord::load(*store, fields, state));
-    EXPECT_EQ(referenceSets, 0);
+    ASSERT_TRUE(SaveRecord::load(*store, state, root));
 }
 
 TEST_F(SaveRecordTest, ContinueIsOfferedOnlyForAWholeRecord) {
@@ -346,7 +339,7 @@ TEST_F(SaveRecordTest, ContinueIsOfferedOnlyForAWholeRecord) {
     store->set("lastFrame", 4);  // a scene frame shown, never saved
     EXPECT_FALSE(SaveRecord::offersContinue(*store));
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
     EXPECT_TRUE(SaveRecord::offersContinue(*openStore()));
     store->clear();
     EXPECT_FALSE(SaveRecord::offersContinue(*openStore()));
@@ -366,9 +359,9 @@ TEST_F(SaveRecordTest, AcceptsEveryPlaceOfPlay) {
         state.downPressed = p.downPressed;
         state.TopCount = p.view;
         state.cframe = p.cframe;
-        ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+        ASSERT_TRUE(SaveRecord::save(*store, state, root));
         state.reset_fun();
-        const game::LoadResult result = SaveRecord::load(*store, fields, state);
+        const game::LoadResult result = SaveRecord::load(*store, state, root);
         EXPECT_TRUE(result) << "lastFrame " << p.lastFrame << ": " << result.reason;
         EXPECT_EQ(state.lastFrame, p.lastFrame);
         EXPECT_EQ(state.TopCount, p.view);
@@ -377,13 +370,105 @@ TEST_F(SaveRecordTest, AcceptsEveryPlaceOfPlay) {
 
 TEST_F(SaveRecordTest, AcceptsTheClockAndScoreOfTenYears) {
     play();
-    root["timerunss"] = game::kMaxPlaySeconds;
-    root["score"] = game::kMaxScore;
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
-    root.reset();
-    ASSERT_TRUE(SaveRecord::load(*openStore(), fields, state));
-    EXPECT_EQ(root["timerunss"], game::kMaxPlaySeconds);
-    EXPECT_EQ(root["score"], game::kMaxScore);
+    root.timerunss = game::kMaxPlaySeconds;
+    root.score = game::kMaxScore;
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
+    root = game::RootFields();
+    ASSERT_TRUE(SaveRecord::load(*openStore(), state, root));
+    EXPECT_EQ(root.timerunss, game::kMaxPlaySeconds);
+    EXPECT_EQ(root.score, game::kMaxScore);
+}
+
+// Every record the game writes at or next to a limit of a field loads again.
+TEST_F(SaveRecordTest, ARecordAtEveryLimitIsWrittenAndLoadsAgain) {
+    struct Limit {
+        const char* what;
+        std::function<void(MyVar&, game::RootFields&)> apply;
+    };
+    const Limit cases[] = {
+        {"score at its limit", [](MyVar&, game::RootFields& r) { r.score = game::kMaxScore; }},
+        {"score a tick below it",
+         [](MyVar&, game::RootFields& r) { r.score = game::kMaxScore - 3; }},
+        {"score 0", [](MyVar&, game::RootFields& r) { r.score = 0; }},
+        {"clock at its limit",
+         [](MyVar&, game::RootFields& r) { r.timerunss = game::kMaxPlaySeconds; }},
+        {"clock a second below it",
+         [](MyVar&, game::RootFields& r) { r.timerunss = game::kMaxPlaySeconds - 1; }},
+        {"countdown full", [](MyVar&, game::RootFields& r) { r.timeCnt = 420; }},
+        {"countdown run out", [](MyVar&, game::RootFields& r) { r.timeCnt = 0; }},
+        {"last item pressed", [](MyVar&, game::RootFields& r) { r.ans = 66; }},
+        {"first and last item held",
+         [](MyVar&, game::RootFields& r) {
+             r.array = {66, 1};
+         }},
+        {"every part taken, none placed",
+         [](MyVar& s, game::RootFields&) {
+             for (int k = 1; k <= 3; ++k) s.PieceTakeArr.set(k);
+             for (int k = 1; k <= 4; ++k) s.LadderRopeTakeArr.set(k);
+             s.PieceCount = 3;
+             s.PieceHitCount = 0;
+             s.LadderRopeCount = 4;
+             s.LadderRopeHitCount = 0;
+             s.LadderRopeTakeCount = 4;
+         }},
+        {"every part placed",
+         [](MyVar& s, game::RootFields&) {
+             for (int k = 1; k <= 3; ++k) {
+                 s.PieceTakeArr.set(k);
+                 s.PieceHitArr.set(k);
+             }
+             s.PieceCount = 0;
+             s.PieceHitCount = 3;
+         }},
+        {"the last view open in the last scene",
+         [](MyVar& s, game::RootFields&) {
+             s.lastFrame = 10;
+             s.cframe = 10;
+             s.downPressed = true;
+             s.TopCount = 47;
+         }},
+    };
+    for (const Limit& c : cases) {
+        state.reset_fun();
+        root = game::RootFields();
+        play();
+        c.apply(state, root);
+        ASSERT_TRUE(SaveRecord::save(*store, state, root)) << c.what;
+        const FieldValue written = record();
+        state.reset_fun();
+        root = game::RootFields();
+        auto reopened = openStore();
+        const game::LoadResult result = SaveRecord::load(*reopened, state, root);
+        EXPECT_TRUE(result) << c.what << ": " << result.reason;
+        EXPECT_EQ(SaveRecord::recordOf(state, root), written) << c.what;
+    }
+}
+
+TEST_F(SaveRecordTest, APartLiftedForADragIsRecordedAsHeldAndStaysLifted) {
+    play();
+    state.PieceTakeArr = game::FlagArray(3);
+    state.PieceTakeArr.set(1);
+    state.PieceHitCount = 0;
+    state.PieceCount = 0;  // the one piece taken is on its way to a target
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
+    EXPECT_EQ(deviceFile().at("PieceCount"), 1);
+    EXPECT_EQ(state.PieceCount, 0);
+}
+
+TEST_F(SaveRecordTest, ALoadRepairsTheCountersAndTheListFromWhatWasTakenAndPlaced) {
+    play();
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
+    // Counters that disagree with the flags, and an item listed twice.
+    store->set("PieceTakeArr", FieldValue::parse(R"(["", "true", "true", "true"])"));
+    store->set("PieceHitCount", 1);
+    store->set("PieceCount", 0);
+    store->set("LadderRopeTakeArr", FieldValue::parse(R"(["", "true", "false", "true", "true"])"));
+    store->set("LadderRopeTakeCount", 0);
+    store->set("array", FieldValue::array({12, 60, 12, 1}));
+    ASSERT_TRUE(SaveRecord::load(*store, state, root));
+    EXPECT_EQ(state.PieceCount, 2);
+    EXPECT_EQ(state.LadderRopeTakeCount, 3);
+    EXPECT_EQ(root.array, (std::vector<int>{12, 60, 1}));
 }
 
 // Once the final door's key is used the game is won and no view is open: a save made while
@@ -410,7 +495,7 @@ TEST_F(SaveRecordTest, AWonGameIsSavedAndLoadedWithNoOpenView) {
         state.downPressed = true;
         state.TopCount = c.view;
         state.cframe = 4;
-        ASSERT_TRUE(SaveRecord::save(*store, fields, state)) << c.what;
+        ASSERT_TRUE(SaveRecord::save(*store, state, root)) << c.what;
         EXPECT_EQ(deviceFile().at("downPressed"), false) << c.what;
         EXPECT_EQ(deviceFile().at("TopCount"), 0) << c.what;
 
@@ -420,7 +505,7 @@ TEST_F(SaveRecordTest, AWonGameIsSavedAndLoadedWithNoOpenView) {
         ASSERT_TRUE(store->write());
         auto reopened = openStore();
         EXPECT_TRUE(SaveRecord::offersContinue(*reopened)) << c.what;
-        ASSERT_TRUE(SaveRecord::load(*reopened, fields, state)) << c.what;
+        ASSERT_TRUE(SaveRecord::load(*reopened, state, root)) << c.what;
         EXPECT_FALSE(state.downPressed) << c.what;
         EXPECT_EQ(state.TopCount, 0) << c.what;
         EXPECT_EQ(state.lastFrame, c.lastFrame) << c.what;
@@ -485,17 +570,17 @@ TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
     };
 
     play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
+    ASSERT_TRUE(SaveRecord::save(*store, state, root));
     const FieldValue good = record();
     ASSERT_EQ(good.size(), kRecordKeys.size());
 
     // Another state in memory, which a refused record must leave as it is.
     state.reset_fun();
-    root.reset();
+    root = game::RootFields();
     state.StoneHitArr.set(2);
     state.lastFrame = 9;
-    root["score"] = 77;
-    root["array"] = FieldValue::array({3});
+    root.score = 77;
+    root.array = {3};
     const Snapshot before = everything();
 
     for (const Damage& d : cases) {
@@ -503,48 +588,16 @@ TEST_F(SaveRecordTest, RefusesADamagedRecordAndChangesNothing) {
         d.apply(damaged);
         putRecord(damaged);
         EXPECT_FALSE(SaveRecord::offersContinue(*store)) << d.what;
-        const game::LoadResult result = SaveRecord::load(*store, fields, state);
+        const game::LoadResult result = SaveRecord::load(*store, state, root);
         EXPECT_FALSE(result) << d.what;
         EXPECT_TRUE(result.reason.starts_with(std::string(d.key) + ":"))
             << d.what << ": " << result.reason;
         EXPECT_EQ(everything(), before) << d.what;
     }
-    EXPECT_EQ(referenceSets, 0);
 
     // The same record undamaged loads, so each case above was refused for its damage alone.
     putRecord(good);
-    EXPECT_TRUE(SaveRecord::load(*store, fields, state));
-}
-
-TEST_F(SaveRecordTest, AFieldThatRefusesItsValuePutsBackWhatWasAssigned) {
-    play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
-    state.reset_fun();
-    root.reset();
-    // The root clip takes no "array" value at all: everything before it in the record is undone.
-    fields.add("Ads.array",
-               {[] { return FieldValue::array(); }, [](const FieldValue&) { return false; }});
-    const Snapshot before = everything();
-
-    const game::LoadResult result = SaveRecord::load(*store, fields, state);
-    EXPECT_FALSE(result);
-    EXPECT_TRUE(result.reason.starts_with("array:")) << result.reason;
-    EXPECT_EQ(everything(), before);
-}
-
-TEST_F(SaveRecordTest, ARootFieldMissingFromTheRegistryRefusesTheLoad) {
-    play();
-    ASSERT_TRUE(SaveRecord::save(*store, fields, state));
-    state.reset_fun();
-    root.reset();
-    FieldRegistry withoutRoot;
-    game::registerMyVarFields(withoutRoot, state);
-    const Snapshot before = everything();
-
-    const game::LoadResult result = SaveRecord::load(*store, withoutRoot, state);
-    EXPECT_FALSE(result);
-    EXPECT_TRUE(result.reason.starts_with("clueArr:")) << result.reason;
-    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(SaveRecord::load(*store, state, root));
 }
 
 // A device whose writes all fail.
@@ -568,8 +621,8 @@ TEST_F(SaveRecordTest, SaveTellsWhetherTheWriteSucceeded) {
                                        std::make_unique<FailingWrites>());
     ASSERT_TRUE(failing);
     play();
-    EXPECT_FALSE(SaveRecord::save(*failing, fields, state));
-    EXPECT_TRUE(SaveRecord::save(*store, fields, state));
+    EXPECT_FALSE(SaveRecord::save(*failing, state, root));
+    EXPECT_TRUE(SaveRecord::save(*store, state, root));
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
-// What the state tests share: a stand-in for the root clip's fields in the registry
-// (fake_root.hpp), a store in a folder of its own, and snapshots of every field.
+// What the state tests share: snapshots of every field of the game state.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <map>
 #include <string>
 
-#include "fake_root.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
 #include "game/state/save_record.hpp"
@@ -15,6 +12,9 @@
 #include "platform/log.hpp"
 
 namespace state_test {
+
+using game::FieldValue;
+using Snapshot = std::map<std::string, FieldValue>;
 
 // Every MyVar field of `state` by name, as the table reads it.
 inline Snapshot myVarSnapshot(const game::MyVar& state) {

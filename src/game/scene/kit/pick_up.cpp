@@ -19,11 +19,11 @@ void addPart(Ads& root, MyVar& state, const CountedItem& item) {
     int& count = state.*item.count;
     if (count <= 0) {
         ++count;
-        (root.*item.showCount)();
+        showPartCount(root, item);
         root.subtakeInv(item.id);
     } else {
         ++count;
-        (root.*item.zoomIn)();
+        zoomInPart(root, item);
     }
 }
 

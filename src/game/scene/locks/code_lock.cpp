@@ -31,8 +31,8 @@ const std::vector<CodeLockRow>& codeLocks() {
         {.contentClass = "Symbol107_553",
          .viewClass = "Symbol106_549",
          .targets = {5, 4, 2},
-         .clues = {&MyVar::SymbolClue1, &MyVar::SymbolClue2, &MyVar::SymbolClue3},
-         .solved = &MyVar::SymbolDone,
+         .clues = "SymbolClue1 & SymbolClue2 & SymbolClue3",
+         .solved = "SymbolDone",
          .clueView = 26,
          .takesScrollAndCloth = true,
          .unlockFrame = 10,
@@ -43,8 +43,8 @@ const std::vector<CodeLockRow>& codeLocks() {
         {.contentClass = "Symbol15_329",
          .viewClass = "Symbol14_325",
          .targets = {5, 2, 3, 6},
-         .clues = {&MyVar::WallClue},
-         .solved = &MyVar::WallDone,
+         .clues = "WallClue",
+         .solved = "WallDone",
          .clueView = 17,
          .takesScrollAndCloth = false,
          .unlockFrame = 12,
@@ -57,8 +57,8 @@ const std::vector<CodeLockRow>& codeLocks() {
         {.contentClass = "Symbol90_540",
          .viewClass = "Symbol89_536",
          .targets = {5, 6, 7, 2},
-         .clues = {&MyVar::BrickClue},
-         .solved = &MyVar::BrickDone,
+         .clues = "BrickClue",
+         .solved = "BrickDone",
          .clueView = 38,
          .takesScrollAndCloth = false,
          .unlockFrame = 15,
@@ -93,7 +93,7 @@ kit::ClipNeeds CodeLock::needs(const CodeLockRow& row) {
 
 void CodeLock::closedLock() {
     stop();
-    if (state_.*row_.solved) {
+    if (row_.solved.isSet(state_)) {
         gotoAndStop("a4");
         return;
     }
@@ -140,8 +140,7 @@ std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
 }
 
 bool CodeLock::cluesFound() const {
-    return std::all_of(row_.clues.begin(), row_.clues.end(),
-                       [this](bool MyVar::*clue) { return state_.*clue; });
+    return row_.clues.holds(state_);
 }
 
 void CodeLock::dialTapped(const std::shared_ptr<rt::Clip>& tapped) {
@@ -172,7 +171,7 @@ void CodeLock::openLock() {
     lockInput(runtime());
     if (auto back = childByName(kBackKey)) back->setVisible(false);
     setRootDownButtonVisible(runtime(), true);
-    state_.*row_.solved = true;
+    row_.solved.set(state_);
     state_.FrmArr.set(row_.clueView);
     if (row_.takesScrollAndCloth) {
         root->Scroll1TakeFun();
@@ -202,7 +201,7 @@ kit::ClipNeeds CodeLockView::needs(const CodeLockRow& row) {
 
 void CodeLockView::hotspotFrame() {
     stop();
-    if (!(state_.*row_.solved)) return;
+    if (!row_.solved.isSet(state_)) return;
     if (auto box = clip("box")) {
         box->gotoAndStop(2);
         if (row_.pickUp.taken.isSet(state_)) {

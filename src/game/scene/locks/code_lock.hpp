@@ -13,11 +13,11 @@
 namespace game {
 
 struct CodeLockRow {
-    std::string contentClass;          // the lock's content clip `box1`
-    std::string viewClass;             // the view clip holding the content and the miniature `box`
-    std::vector<int> targets;          // the target frame of dials d1..dN
-    std::vector<bool MyVar::*> clues;  // every one must be true for the code to open the lock
-    bool MyVar::*solved;
+    std::string contentClass;  // the lock's content clip `box1`
+    std::string viewClass;     // the view clip holding the content and the miniature `box`
+    std::vector<int> targets;  // the target frame of dials d1..dN
+    Condition clues;           // must hold for the code to open the lock
+    FlagRef solved;
     int clueView;              // the view that shows the clue, done once the lock is solved
     bool takesScrollAndCloth;  // the scroll and the second cloth leave the bar on solving
     int unlockFrame;

@@ -1,0 +1,83 @@
+// The root clip's named fields of play: the clock, the score, the inventory list and the
+// fields only the save record carries. The root clip holds them (Ads derives from RootFields);
+// their initial values, limits and whether the record carries them are in one table,
+// rootFieldTable() in root_fields.cpp, which reset, the field registry ("Ads.NAME") and the save
+// record all read.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/state/field_registry.hpp"
+#include "game/state/field_row.hpp"
+
+namespace game {
+
+// Items 1..66 can be taken.
+inline constexpr int kItemCount = 66;
+// The interstitial countdown runs from this many seconds.
+inline constexpr double kCountdownSeconds = 420;
+// How far the game clock and the score count: ten years of play, beyond any real game. Both stop
+// there, so neither ever overflows, and a save record beyond them is damaged.
+inline constexpr int kPointsPerSecond = 7;
+inline constexpr int kMaxPlaySeconds = 10 * 366 * 24 * 60 * 60;
+// Seven points a second for ten years no longer fit in 32 bits.
+inline constexpr std::int64_t kMaxScore = std::int64_t{kPointsPerSecond} * kMaxPlaySeconds;
+
+struct RootFields {
+    // Every field at its initial value.
+    RootFields();
+
+    bool gametimeStart;
+    bool gameStatus;
+    bool once;
+    bool gametimePause;
+    bool timedeactive;
+    double timeCnt;
+    bool timerbool;
+    int timerunss;
+    std::string min;
+    std::string sec;
+    std::int64_t score;
+    std::vector<int> array;
+    int total;
+    bool ef_mut;
+    bool hasWifi;
+    bool hasMobile;
+    bool adStatus;
+    bool DragClip;
+    bool coomonboo;
+    bool abcdefgh;
+    int ans;
+    double valx;  // pointer at the last press on an item; a failed drop returns there
+    double valy;
+    // Fields only the save record carries.
+    std::vector<std::string> clueArr;
+    FieldValue backArray;
+    int ksk;
+    int objectTaken;
+    std::string pFrame;
+    int gesec;
+    FieldValue puzzlearry;
+    FieldValue arr;
+    FieldValue dummyarry;
+    int sub;
+    int mm;
+};
+
+using RootField = FieldRow<RootFields>;
+
+// Every field of RootFields, in its order.
+std::span<const RootField> rootFieldTable();
+// The row of `name`, or nullptr.
+const RootField* findRootField(std::string_view name);
+// `name` back to its initial value; throws std::logic_error for a name the table lacks.
+void resetRootField(RootFields& fields, std::string_view name);
+
+// Registers every field of `fields` as "Ads.<name>".
+void registerRootFields(FieldRegistry& registry, RootFields& fields);
+
+}  // namespace game
