@@ -1,5 +1,6 @@
 #include "game/clip_classes.hpp"
 
+#include "game/content_check.hpp"
 #include "game/guide/guide.hpp"
 #include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
@@ -11,12 +12,13 @@ namespace game {
 
 void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
                          MyVar& state) {
+    resolveUseTables();
+    checkContent(library);
+    guide::check(library);
     registerShellClips(classes);
     registerServiceClips(classes, state);
-    resolveUseTables();
-    guide::check(library);
-    registerSceneClips(classes, library, state);
-    registerLockAndPuzzleClips(classes, library, state);
+    registerSceneClips(classes, state);
+    registerLockAndPuzzleClips(classes, state);
 }
 
 }  // namespace game

@@ -7,8 +7,9 @@
 
 namespace game {
 
-// Registers them all, each clip reading and writing `state`; throws when a class's flags or
-// content needs do not fit (see registerSceneClips).
+// Checks the content against the code (checkContent: rt::ContentError) and registers them all,
+// each clip reading and writing `state`; throws std::invalid_argument when a flag of a table
+// names no field of the game state.
 void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
                          MyVar& state);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,11 @@ struct ClipClass {
 
 class ClassRegistry {
   public:
+    // Throws std::logic_error when the class is already registered: a second script for one
+    // symbol would silently replace the first.
     void add(std::string className, ClipFactory factory, FirstFrame firstFrame) {
-        classes_[std::move(className)] = ClipClass{std::move(factory), firstFrame};
+        if (has(className)) throw std::logic_error("clip class " + className + " registered twice");
+        classes_.emplace(std::move(className), ClipClass{std::move(factory), firstFrame});
     }
     template <class T>
     void add(std::string className, FirstFrame firstFrame = FirstFrame::Waits) {

@@ -2,7 +2,7 @@
 
 #include <bitset>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "app/headless/game_host.hpp"
 #include "app/headless/scenario_set_keys.hpp"
@@ -20,7 +20,9 @@ constexpr std::size_t kFinalDoorKey = 4;
 
 std::string readWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return std::move(buffer).str();
 }
 
 bool startsWith(const std::string& line, std::string_view word) {

@@ -3,7 +3,6 @@
 #include "game/scene/locks/code_lock.hpp"
 #include "game/scene/puzzles/rotation_puzzle.hpp"
 #include "game/scene/puzzles/wood_pile.hpp"
-#include "runtime/content_loader.hpp"
 
 namespace game {
 
@@ -22,13 +21,7 @@ void addWithState(rt::ClassRegistry& classes, std::string className, MyVar& stat
 
 }  // namespace
 
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
-                                MyVar& state) {
-    std::string faults;
-    for (const kit::ClipNeeds& needs : lockAndPuzzleClipNeeds()) {
-        for (const std::string& fault : kit::checkNeeds(library, needs)) faults += fault + "; ";
-    }
-    if (!faults.empty()) throw rt::ContentError("", "", "", "lock and puzzle clips: " + faults);
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, MyVar& state) {
     for (const CodeLockRow& lock : codeLocks()) {
         classes.add(
             lock.contentClass,

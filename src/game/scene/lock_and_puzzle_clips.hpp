@@ -13,9 +13,7 @@ namespace game {
 // What each of these classes expects of its symbol in the content.
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds();
 
-// Registers each class under its class name. Throws rt::ContentError listing every frame,
-// label or child that `library` lacks. The clips read and write `state`.
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
-                                MyVar& state);
+// Registers each class under its class name. The clips read and write `state`.
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, MyVar& state);
 
 }  // namespace game

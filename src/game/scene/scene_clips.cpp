@@ -2,7 +2,6 @@
 
 #include "game/scene/kit/kit_clip.hpp"
 #include "game/scene/rows/rows.hpp"
-#include "runtime/content_loader.hpp"
 
 namespace game {
 namespace {
@@ -39,13 +38,7 @@ std::vector<kit::ClipNeeds> sceneClipNeeds() {
     return needs;
 }
 
-void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
-                        MyVar& state) {
-    std::string faults;
-    for (const kit::ClipNeeds& needs : sceneClipNeeds()) {
-        for (const std::string& fault : kit::checkNeeds(library, needs)) faults += fault + "; ";
-    }
-    if (!faults.empty()) throw rt::ContentError("", "", "", "scripted clips: " + faults);
+void registerSceneClips(rt::ClassRegistry& classes, MyVar& state) {
     for (const kit::ClipRow& row : sceneClipRows()) {
         classes.add(
             std::string(row.className),

@@ -18,8 +18,7 @@ const std::vector<kit::ClipRow>& sceneClipRows();
 std::vector<kit::ClipNeeds> sceneClipNeeds();
 
 // Registers each scripted scene clip under its class name. Throws std::invalid_argument for a
-// flag no field of the game state holds, and rt::ContentError listing every frame, label or
-// child that `library` lacks. The clips read and write `state`.
-void registerSceneClips(rt::ClassRegistry& classes, const rt::SymbolLibrary& library, MyVar& state);
+// flag no field of the game state holds. The clips read and write `state`.
+void registerSceneClips(rt::ClassRegistry& classes, MyVar& state);
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "game/content_fault.hpp"
 #include "game/state/flag_ref.hpp"
+#include "runtime/symbol.hpp"
 
 namespace game {
 
@@ -57,6 +59,12 @@ std::span<const UseRule> useRules();
 // Resolves every flag named by the rules, the pair checks and the tools; throws
 // std::invalid_argument naming the first unknown one. Run once at start-up.
 void resolveUseTables();
+
+// The clip a rule's drop is tested against, as the content places it; null when it is not.
+const rt::Symbol* useRuleTarget(const rt::SymbolLibrary& library, const Place& place);
+
+// Every rule whose target, waiting label, hit area or played label the content lacks.
+std::vector<ContentFault> useRuleFaults(const rt::SymbolLibrary& library);
 
 // Tests `rules` in order against the item being dragged and applies the first that holds.
 bool applyFirstUseRule(Ads& root, std::span<const UseRule> rules = useRules());

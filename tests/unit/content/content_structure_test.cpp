@@ -148,8 +148,8 @@ TEST(ContentStructureTest, EveryScriptedClipFindsItsFramesLabelsAndChildren) {
     for (game::kit::ClipNeeds& needs : game::lockAndPuzzleClipNeeds())
         all.push_back(std::move(needs));
     for (const game::kit::ClipNeeds& needs : all) {
-        for (std::string& fault : game::kit::checkNeeds(library(), needs)) {
-            faults.push_back(std::move(fault));
+        for (const game::ContentFault& fault : game::kit::checkNeeds(library(), needs)) {
+            faults.push_back(fault.symbol + ": " + fault.name + ": " + fault.why);
         }
     }
     EXPECT_EQ(faults, std::vector<std::string>{});

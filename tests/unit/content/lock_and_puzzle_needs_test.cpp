@@ -3,6 +3,7 @@
 
 #include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/locks/code_lock.hpp"
+#include "game/scene/puzzles/rotation_board.hpp"
 #include "runtime/content_loader.hpp"
 
 namespace {
@@ -63,6 +64,28 @@ TEST(LockAndPuzzleNeedsTest, BoardOnItsFrames) {
     const rt::Symbol& view = *library().at("Symbol81_486");
     EXPECT_EQ(placed(view, "box1", 2)->name, "Symbol82_489");
     EXPECT_TRUE(placed(*placed(view, "box", 1), "magnet1", 2));
+}
+
+// The board's table of which piece lies where is the drawing's: piece k starts on slot k, the
+// turntable's markers lie on the turntable and the markers of the moves off it on slots 4, 10
+// and 13.
+TEST(LockAndPuzzleNeedsTest, BoardLayoutMatchesTheBoardValue) {
+    const rt::Symbol& board = *library().at("Symbol82_489");
+    auto at = [&](const std::string& name) -> std::pair<double, double> {
+        for (const rt::Placement& p : board.children) {
+            if (p.name == name && p.onFrame(3)) return {p.x, p.y};
+        }
+        ADD_FAILURE() << "no " << name;
+        return {0, 0};
+    };
+    for (int k = 1; k <= game::rotation::kPieces; ++k) {
+        EXPECT_EQ(at("s" + std::to_string(k)), at("hit" + std::to_string(k))) << k;
+    }
+    for (const char* marker : {"m1", "m2", "m3", "m7"})
+        EXPECT_EQ(at(marker), at("hit14")) << marker;
+    EXPECT_EQ(at("m4"), at("hit4"));
+    EXPECT_EQ(at("m6"), at("hit10"));
+    EXPECT_EQ(at("m5"), at("hit13"));
 }
 
 }  // namespace

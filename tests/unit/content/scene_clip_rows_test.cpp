@@ -27,21 +27,8 @@ const rt::Symbol* placedSymbol(const rt::Symbol* parent, std::string_view name, 
     return nullptr;
 }
 
-// The clip a rule's drop is tested against, as the content places it.
 const rt::Symbol* targetOf(const game::Place& place) {
-    const rt::Symbol* root = library().at("Ads").get();
-    if (const auto* panel = std::get_if<game::InPanel>(&place)) {
-        return placedSymbol(placedSymbol(root, "panel", game::kFirstSceneFrame), "box1",
-                            panel->frame);
-    }
-    if (const auto* view = std::get_if<game::InView>(&place)) {
-        const game::SceneInfo* scene = game::sceneByLabel(view->scene);
-        if (!scene) return nullptr;
-        const rt::Symbol* viewClip = placedSymbol(placedSymbol(root, scene->clip, scene->rootFrame),
-                                                  "mv" + std::to_string(view->view), 1);
-        return view->viewClip ? viewClip : placedSymbol(viewClip, "box1", 2);
-    }
-    return placedSymbol(placedSymbol(placedSymbol(root, "Clip1", 4), "mv6", 1), "ladder", 1);
+    return game::useRuleTarget(library(), place);
 }
 
 const game::kit::ClipRow* rowOf(std::string_view className) {

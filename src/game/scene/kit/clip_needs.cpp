@@ -87,7 +87,13 @@ ClipNeeds needsOf(const ClipRow& row) {
                                addStopLabel(needs, p.takenLabel);
                                if (p.icon) needs.icons.push_back(p.icon->item);
                            },
-                           [](const auto&) {},
+                           [&](const Lock&) { needs.lockFrames.push_back(frame.frame); },
+                           // These reach only the game state and the root clip.
+                           [](const Unlock&) {},
+                           [](const Call&) {},
+                           [](const Returns&) {},
+                           [](const SetFlag&) {},
+                           [](const Give&) {},
                        },
                        step);
         }
@@ -95,24 +101,25 @@ ClipNeeds needsOf(const ClipRow& row) {
     return needs;
 }
 
-std::vector<std::string> checkNeeds(const rt::SymbolLibrary& library, const ClipNeeds& needs) {
-    std::vector<std::string> faults;
-    auto fault = [&](const std::string& what) { faults.push_back(needs.className + ": " + what); };
+std::vector<ContentFault> checkNeeds(const rt::SymbolLibrary& library, const ClipNeeds& needs) {
+    std::vector<ContentFault> faults;
     const auto it = library.find(needs.className);
     if (it == library.end()) {
-        fault("no symbol of that name");
+        faults.push_back({"", needs.className, "", "no symbol of that name"});
         return faults;
     }
     const rt::Symbol& symbol = *it->second;
+    auto fault = [&](std::string name, std::string why) {
+        faults.push_back({symbol.file, symbol.name, std::move(name), std::move(why)});
+    };
+    auto frameName = [](int frame) { return "frame " + std::to_string(frame); };
     if (needs.lastFrame > symbol.frames) {
-        fault("scripts frame " + std::to_string(needs.lastFrame) + " of " +
-              std::to_string(symbol.frames));
+        fault(frameName(needs.lastFrame),
+              "scripted, but the symbol has " + std::to_string(symbol.frames) + " frames");
     }
-    for (int frame : needs.scriptedTwice) {
-        fault("frame " + std::to_string(frame) + " scripted twice");
-    }
+    for (int frame : needs.scriptedTwice) fault(frameName(frame), "scripted twice");
     for (const std::string& label : needs.labels) {
-        if (!symbol.labelFrame(label)) fault("no label \"" + label + "\"");
+        if (!symbol.labelFrame(label)) fault(label, "no such label");
     }
     for (const std::string& label : needs.stopLabels) {
         // A clip rests on a stop frame, or on its unscripted last frame (a final look).
@@ -120,22 +127,21 @@ std::vector<std::string> checkNeeds(const rt::SymbolLibrary& library, const Clip
         const bool finalLook =
             frame == symbol.frames && !contains(needs.scriptedFrames, symbol.frames);
         if (frame && !contains(needs.stopFrames, *frame) && !finalLook) {
-            fault("label \"" + label + "\" on frame " + std::to_string(*frame) +
-                  ", where the clip does not stop");
+            fault(label, "a label on " + frameName(*frame) + ", where the clip does not stop");
         }
     }
     for (const std::string& child : needs.children) {
         bool found = false;
         placedSymbol(symbol, child, found);
-        if (!found) fault("no child " + child);
+        if (!found) fault(child, "no such child");
     }
     for (const ChildNeed& child : needs.childrenOnFrames) {
         bool found = false;
         placedSymbol(symbol, child.path, found);
         if (!found) {
-            fault("no child " + child.path);
+            fault(child.path, "no such child");
         } else if (!placedOn(symbol, child.path.substr(0, child.path.find('.')), child.frame)) {
-            fault("no child " + child.path + " on frame " + std::to_string(child.frame));
+            fault(child.path, "not placed on " + frameName(child.frame));
         }
     }
     const auto bar = library.find("UI_PannalsContent");
@@ -144,7 +150,10 @@ std::vector<std::string> checkNeeds(const rt::SymbolLibrary& library, const Clip
         if (bar != library.end()) {
             placedSymbol(*bar->second, "md" + std::to_string(item) + ".bb", found);
         }
-        if (!found) fault("no icon state clip md" + std::to_string(item) + ".bb");
+        if (!found) {
+            fault("md" + std::to_string(item) + ".bb",
+                  "no icon state clip in the inventory bar (UI_PannalsContent)");
+        }
     }
     return faults;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content_fault.hpp"
 #include "game/scene/kit/clip_row.hpp"
 #include "runtime/symbol.hpp"
 
@@ -26,6 +27,7 @@ struct ClipNeeds {
     std::vector<int> icons = {};               // items whose icon state clip md<id>.bb is set
     std::vector<std::string> stopLabels = {};  // labels the clip jumps to and rests on
     std::vector<int> stopFrames = {};          // frames whose steps stop the clip
+    std::vector<int> lockFrames = {};          // frames whose steps lock input
     std::vector<int> scriptedFrames = {};      // frames the row scripts
     std::vector<int> scriptedTwice = {};       // frames the row lists more than once
     std::vector<ChildNeed> childrenOnFrames = {};
@@ -33,7 +35,7 @@ struct ClipNeeds {
 
 ClipNeeds needsOf(const ClipRow& row);
 
-// One line per fault, naming the class and what is missing.
-std::vector<std::string> checkNeeds(const rt::SymbolLibrary& library, const ClipNeeds& needs);
+// Every fault, each naming the class's symbol and what it lacks.
+std::vector<ContentFault> checkNeeds(const rt::SymbolLibrary& library, const ClipNeeds& needs);
 
 }  // namespace game::kit

@@ -3,14 +3,13 @@
 // shows the solved board in its miniature.
 #pragma once
 
-#include <array>
-#include <string>
-#include <vector>
+#include <memory>
+#include <optional>
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/scene/puzzles/rotation_board.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
-#include "runtime/tween.hpp"
 
 namespace game {
 
@@ -18,8 +17,6 @@ class RotationPuzzle : public rt::Clip {
   public:
     RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state);
 
-    static constexpr int kSlots = 14;  // slot 14 is the turntable
-    static constexpr int kPieces = 8;
     static kit::ClipNeeds needs();
 
   private:
@@ -27,41 +24,18 @@ class RotationPuzzle : public rt::Clip {
     void iconsFrame();
     void puzzleFrame();
     void magnetFrame();
-    void setUpWorkingFields();
     void startPuzzle();
-    void slotTapped(const std::shared_ptr<rt::DisplayObject>& slot);
-    void firstTap(const std::shared_ptr<rt::DisplayObject>& slot);
-    void secondTap(const std::shared_ptr<rt::DisplayObject>& slot);
-    bool startTurntableMove(rt::DisplayObject& first, rt::DisplayObject& second,
-                            rt::DisplayObject& piece);
-    bool startSlide(rt::DisplayObject& first, rt::DisplayObject& second, rt::DisplayObject& piece);
-    void movePiece(rt::DisplayObject& first, rt::DisplayObject& second,
-                   const std::shared_ptr<rt::DisplayObject>& piece, rt::Point to);
-    void cleanup();
+    void slotTapped(int slot);
+    void startMove(const rotation::Move& move);
+    // The end of a second tap or a quarter turn: the selection's glow goes, the win test runs.
+    void endSelection(std::optional<int> piece);
     void quarterTurn();
-    void quarterTurnEnded();
-    void winTest();
+    void quarterTurnEnded(const rotation::Turn& turn);
     void solved();
-    int orientation() const;
     std::shared_ptr<rt::DisplayObject> slot(int k) const;
     std::shared_ptr<rt::DisplayObject> piece(int k) const;
-    // The first of s1..s8 that overlaps the marker `dd` of `slotObject`.
-    std::shared_ptr<rt::DisplayObject> pieceOn(const rt::DisplayObject& slotObject) const;
 
-    // Working fields, set up each time the puzzle starts. Element 0 of each list is unused.
-    std::vector<bool> hitArray;
-    std::vector<std::vector<int>> possibleArr;
-    std::vector<int> angleArr, angleGoArr, angleRotArr;
-    std::vector<std::string> angleMovArr;
-    std::vector<int> hitTestArr, hitTestPosArr;
-    int clickCount = 0;
-    rt::Handle<rt::DisplayObject> firstclipMc, secondclipMc, clipMc;
-    rt::Handle<rt::DisplayObject> moveClipMc;
-    std::vector<int> tempArr;
-    bool pathFound = false;
-    rt::Handle<rt::DisplayObject> rotClipMc;
-    int hitCount = 0;
-
+    rotation::Board board_;  // set up afresh each time the puzzle starts
     MyVar& state_;
 };
 

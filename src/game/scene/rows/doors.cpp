@@ -54,8 +54,11 @@ std::vector<ClipRow> doors() {
           {19, {Lock{}}},
           {32, {Unlock{}}},
           {33,
-           {Stop{},
-            PickUp{"piece1", 17, "PieceTakeArr[1]", {"FrmArr[43]"}, {}, {}, {}, TakenBy::Press}}}}},
+           {Stop{}, PickUp{.instance = "piece1",
+                           .item = 17,
+                           .taken = "PieceTakeArr[1]",
+                           .alsoSet = {"FrmArr[43]"},
+                           .by = TakenBy::Press}}}}},
         // mv3: the glass (15) breaks the seal; the tool comes back, then the hatch opens.
         {"Symbol4_46",
          {{1, {Stop{}, GoIf{"GlassHitArr[1]", "a3"}}},
@@ -66,8 +69,11 @@ std::vector<ClipRow> doors() {
           {16, {Lock{}}},
           {34, {Unlock{}}},
           {35,
-           {Stop{},
-            PickUp{"piece2", 17, "PieceTakeArr[2]", {"FrmArr[3]"}, {}, {}, {}, TakenBy::Press}}}}},
+           {Stop{}, PickUp{.instance = "piece2",
+                           .item = 17,
+                           .taken = "PieceTakeArr[2]",
+                           .alsoSet = {"FrmArr[3]"},
+                           .by = TakenBy::Press}}}}},
         // mv20: the sickle (24) clears the lid; behind it the bucket (31) comes by itself (the
         // picture in the crate goes either way), and its fly-in unlocks input.
         {"Symbol36_348",

@@ -74,10 +74,12 @@ std::vector<ClipRow> stepContents() {
                      PickUp{"hook1", 47, "HookTakeArr[1]", {"FrmArr[40]"}}}),
         oneStepClip("Symbol74_459", "ScrewdriverHitArr[2]", 166, 167,
                     {PickUp{"crowbar2", 58, "CrowbarTakeArr[2]", {"FrmArr[41]"}}}),
-        oneStepClip(
-            "Symbol72_522", "CuttingPlierHitArr[2]", 28, 29,
-            {PickUp{
-                "piece3", 17, "PieceTakeArr[3]", {"FrmArr[42]"}, nullptr, {}, {}, TakenBy::Press}}),
+        oneStepClip("Symbol72_522", "CuttingPlierHitArr[2]", 28, 29,
+                    {PickUp{.instance = "piece3",
+                            .item = 17,
+                            .taken = "PieceTakeArr[3]",
+                            .alsoSet = {"FrmArr[42]"},
+                            .by = TakenBy::Press}}),
 
         steppedClip("Symbol56copy_445",
                     {{"spanner_hitted", 2, 109, 110, "a3"},
