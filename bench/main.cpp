@@ -60,16 +60,20 @@ void printRatio(const RecordingReporter& r, const char* what, const std::string&
                 goal, a->label.empty() ? "" : "; ", a->label.c_str());
 }
 
-// The largest of the screens' window frames against the floor, and which screen it was.
+// The largest of the screens' window frames against the floor, and which screen it was: their
+// frames' CPU on average, or of one kind only (`counter`: "rest_us", the frames that presented
+// nothing; "shown_us", those that did).
 void printWorst(const RecordingReporter& r, const char* what, const std::vector<std::string>& names,
-                const char* goal) {
+                const char* goal, const char* counter = nullptr) {
     const Figures* floor = r.find("Window/floor");
     if (!floor || !(floor->cpuS > 0)) return;
     double worst = -1;
     std::string at;
     for (const std::string& name : names) {
         const Figures* f = r.find("Window/" + name + "/frame");
-        if (f && f->cpuS > worst) worst = f->cpuS, at = name;
+        if (!f) continue;
+        const double s = counter ? RecordingReporter::counter(*f, counter) * 1e-6 : f->cpuS;
+        if (s > worst) worst = s, at = name;
     }
     if (worst < 0) return;
     std::printf("  %-44s %9.1f us / %9.1f us = %5.2f  (%s; the most: %s)\n", what, worst * 1e6,
@@ -86,7 +90,10 @@ void printGoals(const RecordingReporter& r) {
     for (const bench::Screen& s : bench::screens()) {
         if (s.frames == 0 && !s.flyIn && !s.drag) resting.push_back(s.name);
     }
-    printWorst(r, "resting in a scene or view", resting, "goal <= 0.2");
+    printWorst(r, "resting in a scene or view, a resting frame", resting, "goal <= 0.2", "rest_us");
+    printWorst(r, "a scene or view, every frame (clock included)", resting, "for reference");
+    printWorst(r, "the clock's repaint once a second", resting, "a changing frame: goal <= 1.0",
+               "shown_us");
     printWorst(r, "changing: a fly-in, a drag", {"flyin", "drag"}, "goal <= 1.0");
     printWorst(r, "the splash animating", {"splash"}, "goal <= 1.5");
     if (const Figures* f = r.find("BM_VirtualTimeGame")) {
@@ -108,13 +115,16 @@ void printGoals(const RecordingReporter& r) {
             RecordingReporter::counter(*f, "game_ms"),
             RecordingReporter::counter(*f, "first_frame_ms"));
     }
-    std::printf("\n  %-10s %12s %12s %8s %10s\n", "window", "cpu us", "/ floor", "shown", "");
+    std::printf("\n  %-10s %12s %12s %8s %10s %10s\n", "window", "cpu us", "/ floor", "shown",
+                "rest us", "shown us");
     const Figures* floor = r.find("Window/floor");
     for (const bench::Screen& s : bench::screens()) {
         const Figures* f = r.find("Window/" + s.name + "/frame");
         if (!f || !floor) continue;
-        std::printf("  %-10s %12.1f %12.3f %8.2f\n", s.name.c_str(), f->cpuS * 1e6,
-                    f->cpuS / floor->cpuS, RecordingReporter::counter(*f, "presented"));
+        std::printf("  %-10s %12.1f %12.3f %8.2f %10.1f %10.1f\n", s.name.c_str(), f->cpuS * 1e6,
+                    f->cpuS / floor->cpuS, RecordingReporter::counter(*f, "presented"),
+                    RecordingReporter::counter(*f, "rest_us"),
+                    RecordingReporter::counter(*f, "shown_us"));
     }
     if (floor) std::printf("  %-10s %12.1f %12.3f\n", "floor", floor->cpuS * 1e6, 1.0);
 }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -107,13 +108,21 @@ void windowFrame(benchmark::State& state, const Screen& screen) {
                             window->keeping());
     const app::Letterbox box = app::letterboxOf(window->renderer());
     drawer.draw(run.runtime(), box, true);
-    double presented = 0;
+    // The frames that presented and those that rested, apart (process CPU time, microseconds).
+    double presented = 0, shownUs = 0, restUs = 0;
     for (auto _ : state) {
+        const std::clock_t before = std::clock();
         Window::pumpEvents();
         run.frame();
-        if (drawer.draw(run.runtime(), box, false)) ++presented;
+        const bool shown = drawer.draw(run.runtime(), box, false);
+        const double us = 1e6 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+        (shown ? shownUs : restUs) += us;
+        if (shown) ++presented;
     }
+    const double frames = static_cast<double>(state.iterations());
     state.counters["presented"] = benchmark::Counter(presented, benchmark::Counter::kAvgIterations);
+    if (presented > 0) state.counters["shown_us"] = shownUs / presented;
+    if (frames > presented) state.counters["rest_us"] = restUs / (frames - presented);
     state.SetLabel(window->name());
 }
 

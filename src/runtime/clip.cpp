@@ -16,7 +16,9 @@ Clip::Clip(Runtime& runtime, const Symbol& symbol)
     : DisplayObject(runtime),
       symbol_(&symbol),
       playing_(symbol.autoplay),
-      placed_(symbol.children.size()) {}
+      placed_(symbol.children.size()) {
+    startAwake();
+}
 
 std::shared_ptr<TextField> Clip::textField(std::string_view name) const {
     return child<TextField>(name);
@@ -47,6 +49,7 @@ void Clip::gotoAndStop(std::string_view label) {
 
 void Clip::gotoAndPlay(int frame) {
     playing_ = true;
+    wakeUp();
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != current_) enterFrame(frame);
 }
@@ -134,6 +137,8 @@ int Clip::insertionIndex(std::size_t placementIndex) const {
 }
 
 void Clip::advanceFrame() {
+    // Nothing in a still subtree moves until something in it plays again (wakeUp).
+    if (still()) return;
     // The children as the frame begins are advanced after this clip's own frame; those its
     // scripts add wait for the next frame, those they remove are not advanced. Removed objects
     // live on until the frame is over, so plain pointers to them stay good.
@@ -145,11 +150,24 @@ void Clip::advanceFrame() {
         DisplayObject* c = walk.at(i);
         if (c->parent() == this && !c->destroyed()) c->advanceFrame();
     }
+    if (destroyed() || (playing_ && totalFrames() > 1)) return;
+    for (const DisplayPtr& c : children()) {
+        if (!c->still()) return;
+    }
+    becomeStill();
 }
 
 void Clip::forEachOwnShape(const ShapeVisitor& visit) const {
     for (const ArtShape& art : symbol_->art) {
-        if (current_ >= art.firstFrame && current_ <= art.lastFrame) visit(art.shape, nullptr);
+        if (art.onFrame(current_)) visit(art.shape, nullptr);
+    }
+}
+
+void Clip::drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const {
+    for (const ArtShape& art : symbol_->art) {
+        if (art.onFrame(current_)) {
+            out.push_back(DrawCommand{&art.shape, nullptr, m, alpha, glow, true});
+        }
     }
 }
 

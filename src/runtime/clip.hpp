@@ -27,7 +27,10 @@ class Clip : public DisplayObject {
     std::string currentLabel() const { return symbol_->labelAt(current_); }
     bool isPlaying() const { return playing_; }
     void stop() { playing_ = false; }
-    void play() { playing_ = true; }
+    void play() {
+        playing_ = true;
+        wakeUp();
+    }
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
@@ -45,6 +48,7 @@ class Clip : public DisplayObject {
 
   protected:
     void forEachOwnShape(const ShapeVisitor& visit) const override;
+    void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const override;
 
   private:
     void enterFrame(int frame);

@@ -142,6 +142,7 @@ void DisplayObject::addChildAt(DisplayPtr child, int at) {
     childrenChanging();
     at = std::clamp(at, 0, numChildren());
     child->parent_ = this;
+    if (!child->still_) wakeUp();
     children_.insert(children_.begin() + at, std::move(child));
 }
 
@@ -269,16 +270,22 @@ void DisplayObject::delay(double ms, std::function<void()> action) {
     runtime().delay(shared_from_this(), ms, std::move(action));
 }
 
+void DisplayObject::drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const {
+    forEachOwnShape([&](const Shape& s, const std::string* text) {
+        out.push_back(DrawCommand{&s, text, m, alpha, glow});
+    });
+}
+
 void DisplayObject::collectDraw(DrawList& out, const Matrix& parentMatrix, double parentAlpha,
                                 bool parentGlow) const {
     if (!visible_ || alpha_ <= 0) return;
     const Matrix m = parentMatrix * localMatrix();
     const double a = parentAlpha * alpha_;
     const bool g = parentGlow || glow_;
-    forEachOwnShape([&](const Shape& s, const std::string* text) {
-        out.push_back(DrawCommand{&s, text, m, a, g});
-    });
+    drawOwnShapes(out, m, a, g);
     for (const DisplayPtr& c : children_) {
+        // What draws nothing is not looked for in the window.
+        if (!c->visible_ || c->alpha_ <= 0) continue;
         if (!windowHides(*c, parentMatrix, m)) c->collectDraw(out, m, a, g);
     }
 }

@@ -158,6 +158,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // Called once per content frame by the stage (clips play their timelines).
     virtual void advanceFrame() {}
+    // Whether advancing this object and everything in it does nothing (no clip in it plays):
+    // then the frame walk passes it by.
+    bool still() const { return still_; }
 
   protected:
     // The children as they were when the walk began, whatever scripts do to the list during
@@ -187,10 +190,20 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     using ShapeVisitor = std::function<void(const Shape&, const std::string* text)>;
     virtual void forEachOwnShape(const ShapeVisitor& visit) const = 0;
+    // The draw commands of its own shapes; the same as forEachOwnShape gives, without a
+    // visitor per shape where an object knows its shapes (the draw list runs every frame).
+    virtual void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const;
     virtual void onDestroy() {}
 
     // Marks this object and everything in it destroyed; handles to them read empty from now on.
     void destroyTree();
+    // Something in this object plays again: it and its ancestors are walked each frame.
+    void wakeUp() {
+        for (DisplayObject* at = this; at && at->still_; at = at->parent_) at->still_ = false;
+    }
+    void becomeStill() { still_ = true; }
+    // Made so by a clip: walked until it finds itself still.
+    void startAwake() { still_ = false; }
     // Stage bounds and point test of this object and its visible children, under the stage
     // matrix of its parent.
     Rect boundsUnder(const Matrix& parentMatrix) const;
@@ -221,6 +234,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Walk walk_ = Walk::None;
     std::vector<DisplayObject*> walkCopy_;
     bool destroyed_ = false;
+    bool still_ = true;  // see still(); a plain object never moves by itself
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     unsigned takenOver_ = 0;
     std::optional<Rect> childWindow_;

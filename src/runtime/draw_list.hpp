@@ -14,6 +14,9 @@ struct DrawCommand {
     Matrix transform;                   // shape space -> stage space
     double alpha = 1;                   // product of the ancestors' alpha, 0..1
     bool glow = false;                  // draw the yellow inner glow of a highlighted object
+    // The shape is content art: it never changes, and no other shape comes to its address
+    // while the content lives, so the same address draws the same shape.
+    bool contentArt = false;
 };
 
 using DrawList = std::vector<DrawCommand>;

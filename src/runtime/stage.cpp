@@ -15,7 +15,7 @@ DisplayPtr pick(const DisplayPtr& object, Point p, const Matrix& parentMatrix) {
     if (object->childrenTakeTouches()) {
         const Matrix m = parentMatrix * object->localMatrix();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (object->windowHides(**it, parentMatrix, m)) continue;
+            if (!(*it)->visible() || object->windowHides(**it, parentMatrix, m)) continue;
             if (auto hit = pick(*it, p, m)) return hit;
         }
     }

@@ -17,6 +17,8 @@ struct ArtShape {
     Shape shape;
     int firstFrame = 1;
     int lastFrame = 1;
+
+    bool onFrame(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
 // Display properties a keyframe may set; unset ones keep their value.

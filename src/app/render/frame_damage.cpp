@@ -41,10 +41,10 @@ rt::Rect unite(const rt::Rect& a, const rt::Rect& b) {
 
 bool FrameDamage::Drawn::operator==(const Drawn& o) const {
     return shape == o.shape && sameMatrix(transform, o.transform) && alpha == o.alpha &&
-           glow == o.glow && kind == o.kind && x == o.x && y == o.y && w == o.w && h == o.h &&
-           radius == o.radius && lineWidth == o.lineWidth && textSize == o.textSize &&
-           fill == o.fill && stroke == o.stroke && points == o.points && align == o.align &&
-           bold == o.bold && text == o.text;
+           glow == o.glow && contentArt == o.contentArt && kind == o.kind && x == o.x && y == o.y &&
+           w == o.w && h == o.h && radius == o.radius && lineWidth == o.lineWidth &&
+           textSize == o.textSize && fill == o.fill && stroke == o.stroke && points == o.points &&
+           align == o.align && bold == o.bold && text == o.text;
 }
 
 std::size_t FrameDamage::Drawn::hash() const {
@@ -60,6 +60,7 @@ void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
     out.transform = cmd.transform;
     out.alpha = cmd.alpha;
     out.glow = cmd.glow;
+    out.contentArt = cmd.contentArt;
     if (!cmd.shape) return;
     const rt::Shape& s = *cmd.shape;
     out.kind = s.kind;
@@ -77,10 +78,10 @@ void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
 
 bool FrameDamage::Drawn::draws(const rt::DrawCommand& cmd) const {
     if (shape != cmd.shape || !sameMatrix(transform, cmd.transform) || alpha != cmd.alpha ||
-        glow != cmd.glow) {
+        glow != cmd.glow || contentArt != cmd.contentArt) {
         return false;
     }
-    if (!cmd.shape) return true;
+    if (!cmd.shape || contentArt) return true;
     const rt::Shape& s = *cmd.shape;
     if (kind != s.kind || x != s.x || y != s.y || w != s.w || h != s.h || radius != s.radius ||
         lineWidth != s.lineWidth || textSize != s.textSize || fill != s.fill ||

@@ -37,6 +37,7 @@ class FrameDamage {
         rt::Matrix transform;
         double alpha = 0;
         bool glow = false;
+        bool contentArt = false;
         std::string text;  // for text commands: what they show
         // The shape's own fields, so another shape that comes to live at the same address is
         // not taken for this one.

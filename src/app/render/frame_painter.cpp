@@ -30,6 +30,10 @@ namespace {
 // A frame repainting at least this share of the output draws over the base rather than from
 // nothing.
 constexpr double kBaseWorthShare = 0.1;
+// Frames repainting over the same unchanged commands before a small repaint draws over the base.
+constexpr int kSteadyFrames = 3;
+// Commands few enough to add to the base for any repaint.
+constexpr std::size_t kFewCommands = 8;
 
 SDL_Rect pixelRect(const rt::Rect& r) {
     const int left = static_cast<int>(std::floor(r.left));
@@ -94,9 +98,18 @@ std::size_t FramePainter::prepareBase(const rt::DrawList& list, double scaleX, d
     // The base holds while the commands it shows are the same as when it was drawn.
     const std::size_t head = damage_.unchangedHead();
     if (head < baseCount_) baseCount_ = 0;
+    steadyFrames_ = head == lastHead_ ? steadyFrames_ + 1 : 0;
+    lastHead_ = head;
+    if (head == 0) return 0;
     double area = 0;
     for (const rt::Rect& r : lastDamage_) area += r.width() * r.height();
-    if (head == 0 || area < kBaseWorthShare * width_ * height_) return 0;
+    // Worth it for a large repaint; for a small one over the same unchanged commands frame
+    // after frame (something moving over a scene), where copying the base soon costs less
+    // than drawing the large shapes beneath again; and while it needs little to catch up.
+    const bool large = area >= kBaseWorthShare * width_ * height_;
+    const bool steady = steadyFrames_ >= kSteadyFrames;
+    const bool nearlyThere = baseCount_ > 0 && head - baseCount_ <= kFewCommands;
+    if (!large && !steady && !nearlyThere) return 0;
 
     if (!base_) base_ = makeTarget(width_, height_);
     SDL_SetRenderTarget(renderer_, base_.get());
@@ -121,6 +134,7 @@ void FramePainter::drawRange(const rt::DrawList& list, std::size_t from, std::si
 void FramePainter::invalidate() {
     damage_.reset();
     baseCount_ = 0;
+    steadyFrames_ = 0;
     surfaceStale_ = true;
 }
 

@@ -79,6 +79,8 @@ class FramePainter {
     TexturePtr target_;          // OwnTarget only
     TexturePtr base_;            // the picture of the first baseCount_ commands, made when needed
     std::size_t baseCount_ = 0;  // 0: the base shows nothing that can be used
+    std::size_t lastHead_ = 0;   // the unchanged head of the last repaint
+    int steadyFrames_ = 0;       // repaints in a row with that head
     int width_ = 0;
     int height_ = 0;
     FrameDamage damage_;

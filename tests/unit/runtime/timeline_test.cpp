@@ -192,3 +192,27 @@ TEST_F(TimelineTest, AChildRemovedDuringAFrameIsNotAdvancedInItAndIsFreedAfterIt
 }
 
 }  // namespace
+
+namespace {
+
+// The frame walk passes by what nothing in plays; a clip told to play there plays from the
+// next frame as anywhere else.
+TEST_F(TimelineTest, AClipInAStillTreePlaysOnceToldTo) {
+    start([](Recording& clip, int frame) {
+        if (frame == 1) clip.stop();
+    });
+    auto always = std::dynamic_pointer_cast<rt::Clip>(root()->childByName("always"));
+    ASSERT_TRUE(always);
+    runtime->advanceFrames(5);  // Root and its kid stand still
+    EXPECT_EQ(always->currentFrame(), 1);
+    always->play();
+    runtime->advanceFrames(1);
+    EXPECT_EQ(always->currentFrame(), 2);
+    always->stop();
+    runtime->advanceFrames(5);
+    always->gotoAndPlay(1);
+    runtime->advanceFrames(2);
+    EXPECT_EQ(always->currentFrame(), 3);
+}
+
+}  // namespace
