@@ -1,6 +1,7 @@
 #include "game/clip_classes.hpp"
 
 #include "game/content_check.hpp"
+#include "game/guide/guide.hpp"
 #include "game/scene/lock_and_puzzle_clips.hpp"
 #include "game/scene/scene_clips.hpp"
 #include "game/services/service_clips.hpp"
@@ -13,6 +14,7 @@ void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& li
                          MyVar& state) {
     resolveUseTables();
     checkContent(library);
+    guide::check(library);
     registerShellClips(classes);
     registerServiceClips(classes, state);
     registerSceneClips(classes, state);

@@ -14,6 +14,20 @@ void SdlBrowser::open(std::string_view url) {
         log_.write("browser: not a web address, not opened: \"" + address + "\"");
         return;
     }
+    openUrl(address);
+}
+
+void SdlBrowser::openOwnPage(std::string_view file, std::string_view fragment) {
+    if (!isOwnPageName(file, fragment)) {
+        log_.write("browser: not a page of the game, not opened: \"" + std::string(file) + "\"");
+        return;
+    }
+    std::error_code ignored;
+    const std::filesystem::path page = std::filesystem::absolute(ownPages_ / file, ignored);
+    openUrl(fileAddress(page) + (fragment.empty() ? "" : "#") + std::string(fragment));
+}
+
+void SdlBrowser::openUrl(const std::string& address) {
 #if SDL_VERSION_ATLEAST(2, 0, 14)
     if (SDL_OpenURL(address.c_str()) != 0) {
         log_.write("browser: cannot open " + address + ": " + SDL_GetError());

@@ -19,6 +19,7 @@ using S = ServiceSettings;
 enum class Form {
     Text,           // a non-empty text
     Page,           // an http or https address
+    PageOrBundled,  // an http or https address, or kBundledPage: the page shipped with the game
     PackagePrefix,  // package names, each ending in a dot ("com.example.")
     FourTexts,      // a list of four non-empty texts
 };
@@ -39,7 +40,7 @@ constexpr Setting kSettings[] = {
     {"video", "appId", Form::Text, &S::videoAppId},
     {"video", "zoneId", Form::Text, &S::videoZone},
     {"video", "secondaryZoneId", Form::Text, &S::videoZoneSecondary, nullptr, &S::videoZone},
-    {"video", "walkthroughPage", Form::Page, &S::walkthroughPage},
+    {"video", "walkthroughPage", Form::PageOrBundled, &S::walkthroughPage},
     {"push", "appId", Form::Text, &S::pushAppId},
     {"push", "senderNumber", Form::Text, &S::pushSenderNumber},
     {"rating", "storeAppId", Form::Text, &S::ratingStoreAppId},
@@ -150,7 +151,9 @@ class SettingsReader {
         }
         if (!isNonEmptyText(value)) fail(name, "is not a non-empty text");
         const std::string& text = value.get_ref<const std::string&>();
-        if (setting.form == Form::Page && !isWebAddress(text)) {
+        const bool page = setting.form == Form::Page ||
+                          (setting.form == Form::PageOrBundled && text != kBundledPage);
+        if (page && !isWebAddress(text)) {
             fail(name, "is not an http or https address");
         }
         if (setting.form == Form::PackagePrefix) {

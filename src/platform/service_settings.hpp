@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// The walkthrough page setting that names the page shipped with the game.
+inline constexpr std::string_view kBundledPage = "bundled";
+
 struct ServiceSettings {
     // Banner and interstitial ads.
     std::string bannerAdUnit;
@@ -18,7 +21,7 @@ struct ServiceSettings {
     std::string videoAppId;
     std::string videoZone;
     std::string videoZoneSecondary;  // the video zone unless the file names another
-    std::string walkthroughPage;
+    std::string walkthroughPage;     // an http or https address, or kBundledPage
     // Push notifications.
     std::string pushAppId;
     std::string pushSenderNumber;

@@ -50,4 +50,17 @@ std::string withQuery(std::string_view address, std::string_view key, std::strin
     return out;
 }
 
+std::string fileAddress(const std::filesystem::path& path) {
+    std::string out = "file://";
+    const std::string text = path.generic_string();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t slash = text.find('/', at);
+        const std::size_t end = slash == std::string::npos ? text.size() : slash;
+        out += percentEncoded(std::string_view(text).substr(at, end - at));
+        if (slash != std::string::npos) out += '/';
+        at = end + 1;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -15,4 +15,15 @@ void WebBrowser::open(std::string_view url) {
     er_open_address(address.c_str());
 }
 
+void WebBrowser::openOwnPage(std::string_view file, std::string_view fragment) {
+    if (!isOwnPageName(file, fragment)) {
+        log_.write("browser: not a page of the game, not opened: \"" + std::string(file) + "\"");
+        return;
+    }
+    const std::string address =
+        std::string(file) + (fragment.empty() ? "" : "#") + std::string(fragment);
+    opened_.push_back(address);
+    er_open_address(address.c_str());
+}
+
 }  // namespace platform

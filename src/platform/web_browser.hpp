@@ -15,6 +15,8 @@ class WebBrowser final : public Browser {
   public:
     explicit WebBrowser(DebugLog& log) : log_(log) {}
     void open(std::string_view url) override;
+    // The page beside the game's own, in a new tab.
+    void openOwnPage(std::string_view file, std::string_view fragment) override;
     const std::vector<std::string>& opened() const { return opened_; }
 
   private:

@@ -47,7 +47,7 @@ settings_too_large() {
     { cat "$shipped"; head -c 70000 /dev/zero | tr '\0' ' '; } >"$scratch/large.json"
     echo "--settings $scratch/large.json"
 }
-settings_page_with_space() { settings_with 's|escape-room/walkthrough|escape room/walkthrough|'; }
+settings_page_with_space() { settings_with 's|apps/developer?|apps/devel oper?|'; }
 settings_page_with_line_break() { settings_with 's|/privacy"|/pri\\nvacy"|'; }
 settings_page_with_nul() { settings_with 's|/privacy"|/pri\\u0000vacy"|'; }
 settings_page_with_escape() { settings_with 's|/store/apps/details"|/store\\u001b[2J"|'; }
@@ -67,7 +67,7 @@ cases=(
     "settings_folder|2|folder.json: cannot be read: not a regular file"
     "settings_fifo|2|fifo.json: cannot be read: not a regular file"
     "settings_too_large|2|large.json: cannot be read: larger than 65536 bytes"
-    "settings_page_with_space|2|'video.walkthroughPage' is not an http or https address"
+    "settings_page_with_space|2|'store.developerPage' is not an http or https address"
     "settings_page_with_line_break|2|'privacyPage' is not an http or https address"
     "settings_page_with_nul|2|'privacyPage' is not an http or https address"
     "settings_page_with_escape|2|'store.appPage' is not an http or https address"

@@ -1,10 +1,11 @@
 // er_monkey: the seeded random player.
 //   er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--openings DIR] [--out DIR]
-//             [--content DIR] [--assets DIR] [--settings FILE]
+//             [--unguided FILE] [--content DIR] [--assets DIR] [--settings FILE]
 //   er_monkey --replay FILE        replays a script a failed run left, with the same checks
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: er_monkey [--seeds FIRST-LAST] [--touches N] [--records DIR] [--openings DIR]\n"
-    "                 [--out DIR] [--content DIR] [--assets DIR] [--settings FILE]\n"
+    "                 [--out DIR] [--unguided FILE] [--content DIR] [--assets DIR]\n"
+    "                 [--settings FILE]\n"
     "       er_monkey --replay FILE [--content DIR] [--assets DIR] [--settings FILE]\n"
     "  --seeds FIRST-LAST  the seeds to run, one run each (default 1-1)\n"
     "  --touches N         touches per run (default 5000)\n"
@@ -25,6 +27,8 @@ constexpr const char* kUsage =
     "  --openings DIR      scenario scripts (*.scn, in sub-folders too) whose actions may\n"
     "                      open a run\n"
     "  --out DIR           where a failed run leaves its script (default: this folder)\n"
+    "  --unguided FILE     records (one a line, from the file's folder; # comments) whose states\n"
+    "                      play cannot reach: runs starting on them are not guided to the end\n"
     "  --settings FILE     the outside services' settings (default: services.json in the\n"
     "                      assets folder)\n";
 
@@ -49,7 +53,8 @@ std::string screens(const monkey::Figures& f) {
 void printFigures(std::ostream& out, const monkey::Figures& f) {
     out << f.touches << " touches, " << f.steps << " steps, "
         << static_cast<long>(f.virtualMs / 1000) << " s of play, " << f.restarts << " restarts, "
-        << f.recordsWritten << " records written, " << f.recordsContinued << " continued; "
+        << f.recordsWritten << " records written, " << f.recordsContinued << " continued, "
+        << f.recordsGuided << " guided to the end; " << f.runsGuided << " runs guided to the end; "
         << f.views.size() << " views opened, at most " << f.mostItems
         << " items; screens: " << screens(f);
 }
@@ -88,6 +93,14 @@ int main(int argc, char** argv) {
             records = value;
         } else if (arg == "--openings") {
             openings = value;
+        } else if (arg == "--unguided") {
+            std::ifstream list{std::string(value)};
+            if (!list) return usage("cannot read " + std::string(value));
+            const std::filesystem::path folder = std::filesystem::path(value).parent_path();
+            for (std::string line; std::getline(list, line);) {
+                if (line.empty() || line[0] == '#') continue;
+                settings.unguided.insert(std::filesystem::weakly_canonical(folder / line));
+            }
         } else if (arg == "--out") {
             settings.outFolder = value;
         } else if (arg == "--content") {

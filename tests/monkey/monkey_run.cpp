@@ -59,6 +59,17 @@ class Journal {
     std::vector<std::string> lines_;
 };
 
+// The progress a record holds: everything but the clock and the score, which every save moves
+// on, and where the player stands, which the guide of the run's end starts from anyway.
+std::string progressOf(const WrittenRecord& written) {
+    game::FieldValue record = game::FieldValue::parse(written.text);
+    for (const char* key :
+         {"timerunss", "score", "min", "sec", "lastFrame", "cframe", "downPressed", "TopCount"}) {
+        record.erase(key);
+    }
+    return record.dump();
+}
+
 std::string placeOf(const WrittenRecord& written) {
     const game::FieldValue record = game::FieldValue::parse(written.text);
     std::string place = written.screen;
@@ -66,12 +77,35 @@ std::string placeOf(const WrittenRecord& written) {
     return place;
 }
 
-// Continue in a new process on the record alone: nothing when it leads where it should.
-std::optional<std::string> continueFailure(const WrittenRecord& record, const Settings& settings) {
+// The lines that end a run: the player comes back to the game (started, in the foreground, the
+// network up) and follows the guide from wherever the game stands to the end screen.
+std::vector<std::string> guideLines(const Session& session) {
+    std::vector<std::string> lines;
+    if (session.quit()) {
+        lines.push_back("restart");
+    } else if (session.inBackground()) {
+        lines.push_back("activate");
+    }
+    lines.push_back("set network up");
+    lines.push_back("guide");
+    lines.push_back("expect root.label == \"finalpages\"");
+    return lines;
+}
+
+// Lines that follow the guide to the end screen once a record has been continued.
+const std::vector<std::string> kGuideToTheEnd = {"guide", "expect root.label == \"finalpages\""};
+
+// Continue in a new process on the record alone, then (when `guided`) the guide to the end
+// screen: nothing when both lead where they should.
+std::optional<std::string> continueFailure(const WrittenRecord& record, const Settings& settings,
+                                           bool guided) {
     platform::TempFolder folder("monkey-continue-");
     std::ofstream(folder.path() / "record.json", std::ios::binary) << record.text;
     std::string text = "set store record.json\n";
     for (const std::string& line : continueLines(record)) text += line + "\n";
+    if (guided) {
+        for (const std::string& line : kGuideToTheEnd) text += line + "\n";
+    }
     const headless::SetKeyTable setKeys = headless::scenarioSetKeys();
     const headless::Script script =
         headless::parseScript(text, (folder.path() / "continue.scn").string(), setKeys);
@@ -88,7 +122,13 @@ std::optional<std::string> continueFailure(const WrittenRecord& record, const Se
 struct Opening {
     std::vector<std::string> lines;
     std::optional<std::filesystem::path> record;  // copied beside the run's script
+    bool guided = true;                           // its state is one play can reach
 };
+
+bool unguided(const Settings& settings, const std::filesystem::path& record) {
+    std::error_code ignored;
+    return settings.unguided.contains(std::filesystem::weakly_canonical(record, ignored));
+}
 
 // The record as the store holds it, with a fixture's base record merged in, at `copy`.
 void copyRecord(const std::filesystem::path& record, const std::filesystem::path& copy) {
@@ -102,7 +142,8 @@ void copyRecord(const std::filesystem::path& record, const std::filesystem::path
 // The lines of a script that act on the game; `set store` names a copy of its record.
 std::vector<std::string> actionsOf(const std::filesystem::path& script,
                                    const std::filesystem::path& recordCopy,
-                                   std::optional<std::filesystem::path>& copied) {
+                                   std::optional<std::filesystem::path>& copied,
+                                   const Settings& settings, bool& guided) {
     static constexpr std::string_view kLeftOut[] = {"expect", "let", "screenshot", "echo"};
     std::vector<std::string> lines;
     std::ifstream in(script);
@@ -118,6 +159,7 @@ std::vector<std::string> actionsOf(const std::filesystem::path& script,
         if (command == "set" && key == "store") {
             copyRecord(script.parent_path() / value, recordCopy);
             copied = recordCopy;
+            guided = !unguided(settings, script.parent_path() / value);
             line = "set store " + recordCopy.filename().string();
         }
         lines.push_back(line);
@@ -132,12 +174,13 @@ Opening pickOpening(StepPicker& picker, const Settings& settings, const std::str
     if (!settings.openings.empty() && picker.chance(40)) {
         const auto& script = settings.openings[picker.pick(settings.openings.size())];
         journal.note("Opened with the actions of " + script.string() + ".");
-        opening.lines = actionsOf(script, recordCopy, opening.record);
+        opening.lines = actionsOf(script, recordCopy, opening.record, settings, opening.guided);
     } else if (!settings.records.empty() && picker.chance(50)) {
         const auto& record = settings.records[picker.pick(settings.records.size())];
         journal.note("Started on " + record.string() + ".");
         copyRecord(record, recordCopy);
         opening.record = recordCopy;
+        opening.guided = !unguided(settings, record);
         opening.lines = {"set store " + recordCopy.filename().string()};
     }
     return opening;
@@ -151,6 +194,8 @@ void Figures::add(const Figures& other) {
     restarts += other.restarts;
     recordsWritten += other.recordsWritten;
     recordsContinued += other.recordsContinued;
+    runsGuided += other.runsGuided;
+    recordsGuided += other.recordsGuided;
     virtualMs += other.virtualMs;
     mostItems = std::max(mostItems, other.mostItems);
     screens.insert(other.screens.begin(), other.screens.end());
@@ -179,6 +224,13 @@ Result run(std::uint64_t seed, const Settings& settings) {
                 journal.add(line);
                 session.step(line);
             }
+            if (opening.guided) {
+                for (const std::string& line : guideLines(session)) {
+                    journal.add(line);
+                    session.step(line);
+                }
+                ++session.figures().runsGuided;
+            }
         } catch (const Failure& f) {
             result.passed = false;
             result.failure = f.what();
@@ -189,18 +241,24 @@ Result run(std::uint64_t seed, const Settings& settings) {
     }
     std::size_t keepLines = static_cast<std::size_t>(result.figures.steps);
 
-    // Every record the run wrote must take Continue where the game was.
+    // Every record the run wrote must take Continue where the game was, and the guide from
+    // there to the end screen. Each place is continued once, each distinct state guided once.
     if (result.passed) {
         std::set<std::string> continued;
+        std::set<std::string> guided;
         for (const WrittenRecord& record : records) {
-            if (!continued.insert(placeOf(record)).second) continue;
-            ++result.figures.recordsContinued;
-            if (auto why = continueFailure(record, settings)) {
+            const bool newPlace = continued.insert(placeOf(record)).second;
+            const bool guide = opening.guided && guided.insert(progressOf(record)).second;
+            if (!newPlace && !guide) continue;
+            result.figures.recordsContinued += newPlace ? 1 : 0;
+            result.figures.recordsGuided += guide ? 1 : 0;
+            if (auto why = continueFailure(record, settings, guide)) {
                 result.passed = false;
                 result.failure = *why;
                 keepLines = static_cast<std::size_t>(record.step);
                 proof = continueLines(record);
                 proof.insert(proof.begin(), "restart");
+                if (guide) proof.insert(proof.end(), kGuideToTheEnd.begin(), kGuideToTheEnd.end());
                 break;
             }
         }

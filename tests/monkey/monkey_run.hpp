@@ -7,6 +7,8 @@
 //   - the inventory list `Ads.array` holds only item ids 1..66, each at most once;
 //   - input is never locked for more than kLockedLimitMs of virtual time with no tween running;
 //   - every record written to the store loads again and Continue goes to the same scene.
+// Every run ends by following the game's guide from wherever it stands to the end screen, and
+// every distinct record the run wrote is continued in a new process and guided to the end too.
 // A failing run leaves its steps, up to the one that failed, as a scenario script.
 #pragma once
 
@@ -30,8 +32,10 @@ struct Settings {
     platform::ServiceSettings services;           // read from the settings file, as the game does
     std::vector<std::filesystem::path> records;   // saved records a run may start from
     std::vector<std::filesystem::path> openings;  // scenario scripts whose actions may open a run
-    std::filesystem::path outFolder;              // the steps of a run, kept if it fails
-    long touches = 5000;                          // touch lines per run
+    // Records whose states play cannot reach: a run that starts on one is not guided.
+    std::set<std::filesystem::path> unguided;
+    std::filesystem::path outFolder;  // the steps of a run, kept if it fails
+    long touches = 5000;              // touch lines per run
 };
 
 struct Figures {
@@ -40,6 +44,8 @@ struct Figures {
     long restarts = 0;
     long recordsWritten = 0;
     long recordsContinued = 0;  // distinct records taken through Continue in a new process
+    long runsGuided = 0;        // runs that the guide finished
+    long recordsGuided = 0;     // distinct records continued and guided to the end screen
     double virtualMs = 0;
     std::size_t mostItems = 0;
     std::set<std::string> screens;  // root labels seen

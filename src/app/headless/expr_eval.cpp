@@ -102,6 +102,10 @@ Value evaluate(const Expr& expr, const Probes& probes) {
             return inventoryBar(probes).first;
         case Expr::Kind::BarShown:
             return inventoryBar(probes).shown;
+        case Expr::Kind::GuideNext:
+            return running(probes).guideNext();
+        case Expr::Kind::GuideRemaining:
+            return running(probes).guideRemaining();
     }
     throw ActionError(expr.source + " cannot be read");
 }

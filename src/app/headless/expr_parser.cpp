@@ -27,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, Property>, 13> kProperties = {{
     {"text", Property::Text},
 }};
 
-constexpr std::array<std::pair<std::string_view, Expr::Kind>, 12> kFixed = {{
+constexpr std::array<std::pair<std::string_view, Expr::Kind>, 14> kFixed = {{
     {"input.locked", Expr::Kind::InputLocked},
     {"pointer.visible", Expr::Kind::PointerVisible},
     {"store.empty", Expr::Kind::StoreEmpty},
@@ -40,6 +40,8 @@ constexpr std::array<std::pair<std::string_view, Expr::Kind>, 12> kFixed = {{
     {"video.requests", Expr::Kind::VideoRequests},
     {"bar.first", Expr::Kind::BarFirst},
     {"bar.shown", Expr::Kind::BarShown},
+    {"guide.next", Expr::Kind::GuideNext},
+    {"guide.remaining", Expr::Kind::GuideRemaining},
 }};
 
 Expr make(Expr::Kind kind, std::string source, std::string name = {}) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/headless/guide_solver.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/save_record.hpp"
 
@@ -14,6 +15,18 @@ GameHost::GameHost(platform::PlatformServices& services, const game::GamePaths& 
 
 std::optional<nlohmann::ordered_json> GameHost::field(std::string_view qualifiedName) const {
     return game_.fields().get(qualifiedName);
+}
+
+int GameHost::guideNext() {
+    return headless::guideNext(game_.runtime());
+}
+
+int GameHost::guideRemaining() {
+    return headless::guideRemaining(game_.runtime());
+}
+
+void GameHost::followGuide(const std::function<void(double)>& wait, std::optional<int> steps) {
+    headless::followGuide(game_.runtime(), game_.fields(), wait, steps);
 }
 
 std::optional<ScenarioHost::BarWindow> GameHost::inventoryBar() {

@@ -17,6 +17,9 @@ class GameHost final : public ScenarioHost {
     // "MyVar.NAME" and "Ads.NAME" from the game's field registry.
     std::optional<nlohmann::ordered_json> field(std::string_view qualifiedName) const override;
     std::optional<BarWindow> inventoryBar() override;
+    int guideNext() override;
+    int guideRemaining() override;
+    void followGuide(const std::function<void(double ms)>& wait, std::optional<int> steps) override;
 
   private:
     game::Game game_;

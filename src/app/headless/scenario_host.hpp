@@ -1,6 +1,7 @@
 // What the driver needs of the application it runs, so it does not depend on the game.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,15 @@ class ScenarioHost {
         int shown = 0;
     };
     virtual std::optional<BarWindow> inventoryBar() = 0;
+
+    // The application's guide to its solution: the number of the next step (0 when none is
+    // left), how many steps remain, and following it by touches, `wait` advancing virtual
+    // time as the script's `wait` does, for `steps` steps (none: to the end). Following
+    // throws ActionError naming the step and the state where it cannot go on. An application
+    // without a guide throws ActionError from all three.
+    virtual int guideNext();
+    virtual int guideRemaining();
+    virtual void followGuide(const std::function<void(double ms)>& wait, std::optional<int> steps);
 };
 
 // Constructs the application on the services and starts it. May throw; the driver reports it.

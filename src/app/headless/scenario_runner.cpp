@@ -253,6 +253,29 @@ void ScenarioRunner::exec(const cmd::Service& c) {
     runServiceAction(platform_, c.action);
 }
 
+void ScenarioRunner::exec(const cmd::Guide& c) {
+    runtime();
+    // Time advances as for `wait`, but a quit stops the guide before the application goes, so
+    // the host is never destroyed under its own call.
+    const auto wait = [this](double ms) {
+        for (std::int64_t ticks = rt::Clock::fromMs(ms); ticks > 0;) {
+            const std::int64_t step = std::min(ticks, rt::Clock::kTicksPerFrame);
+            host_->runtime().advance(step);
+            ticks -= step;
+            if (platform_.app().quitRequested()) {
+                throw ActionError("the application quit while following the guide");
+            }
+            if (frameObserver_) frameObserver_();
+        }
+    };
+    try {
+        host_->followGuide(wait, c.steps);
+    } catch (...) {
+        endIfQuit();
+        throw;
+    }
+}
+
 void ScenarioRunner::exec(const cmd::Echo& c) {
     out_ << c.text << std::endl;
 }

@@ -73,6 +73,7 @@ class ScenarioRunner {
     void exec(const cmd::Screenshot& c);
     void exec(const cmd::Echo& c);
     void exec(const cmd::Service& c);
+    void exec(const cmd::Guide& c);
 
     void start();
     // The process ends: no event reaches the application; its playbacks stop.

@@ -58,6 +58,8 @@ struct Expr {
         VideoRequests,    // video.requests
         BarFirst,         // bar.first
         BarShown,         // bar.shown
+        GuideNext,        // guide.next
+        GuideRemaining,   // guide.remaining
     };
     Kind kind = Kind::Object;
     std::string source;  // as written, for messages
@@ -127,12 +129,15 @@ struct Echo {
 struct Service {
     ServiceAction action;
 };
+struct Guide {
+    std::optional<int> steps;  // none: follow it to the end screen
+};
 }  // namespace cmd
 
 using Action =
     std::variant<cmd::Set, cmd::Restart, cmd::Deactivate, cmd::Activate, cmd::Back, cmd::Wait,
                  cmd::Frames, cmd::Tap, cmd::Press, cmd::Move, cmd::Release, cmd::Drag, cmd::Expect,
-                 cmd::Let, cmd::Screenshot, cmd::Echo, cmd::Service>;
+                 cmd::Let, cmd::Screenshot, cmd::Echo, cmd::Service, cmd::Guide>;
 
 struct Command {
     int line = 0;

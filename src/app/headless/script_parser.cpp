@@ -80,6 +80,12 @@ class LineParser {
         }
         if (word == "echo") return parseEcho(t);
         if (word == "service") return cmd::Service{parseServiceLine(line)};
+        if (word == "guide") {
+            if (t.size() == 1) return cmd::Guide{};
+            arity(t, 3, "guide or guide steps N");
+            if (t[1].text != "steps" || t[1].quoted) throw LineError("expected guide steps N");
+            return cmd::Guide{parseCount(t[2].text, "N")};
+        }
         throw LineError("unknown command '" + word + "'");
     }
 

@@ -61,7 +61,7 @@ StandInViews makeServices(platform::PlatformServices& services, const WindowOpti
         event.type = networkEvent;
         SDL_PushEvent(&event);
     });
-    services.browser = std::make_unique<platform::SdlBrowser>(*services.log);
+    services.browser = std::make_unique<platform::SdlBrowser>(*services.log, options.paths.pages);
     services.app = std::make_unique<platform::SdlApplication>();
     const bool all = options.standIns == StandIns::All;
     const bool desktop = all || options.standIns == StandIns::Desktop;

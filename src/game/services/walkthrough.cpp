@@ -1,4 +1,6 @@
 // The walkthrough behind a rewarded video: the button, the question, the video and the page.
+#include "game/guide/guide.hpp"
+#include "game/guide/walkthrough_page.hpp"
 #include "game/services/outside_text.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
@@ -19,6 +21,19 @@ void Ads::AdColonyExample() {
         handleInterstitialEvent(event);
     };
     s.AdColony->configure(s.appId, s.zoneId, s.secondaryZoneId);
+}
+
+// The walkthrough page of the settings; the page shipped with the game opens at the player's
+// next step.
+void Ads::openWalkthroughPage() {
+    const std::string& page = services_.settings.walkthroughPage;
+    if (page != platform::kBundledPage) {
+        openPage(page);
+        return;
+    }
+    const guide::Step* step = guide::next(state_);
+    services_.browser->openOwnPage(guide::kWalkthroughFile,
+                                   step ? guide::stepAnchor(step->number) : std::string());
 }
 
 void Ads::requestRewardedVideo() {
@@ -58,12 +73,12 @@ void Ads::playVideo() {
             state_.yes_Clicked = false;
             state_.no_Clicked = false;
             closeQuestion();
-            openPage(services_.settings.walkthroughPage);
+            openWalkthroughPage();
         } else if (state_.screenDismiss) {
             state_.no_Clicked = false;
             state_.Hint_clicked = false;
             closeQuestion();
-            openPage(services_.settings.walkthroughPage);
+            openWalkthroughPage();
         }
         return;
     }
@@ -106,7 +121,7 @@ void Ads::handleInterstitialEvent(const platform::VideoEvent& event) {
                 state_.no_Clicked = false;
                 if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
                 state_.screenDismiss = true;
-                openPage(services_.settings.walkthroughPage);
+                openWalkthroughPage();
             }
             break;
         case platform::VideoEventType::Expiring:

@@ -239,6 +239,7 @@ class Ads : public rt::Clip, public RootFields {
 
     // Opens a page in the external browser (a new window); the game stays where it is.
     void openPage(const std::string& address);
+    void openWalkthroughPage();
 
     platform::PlatformServices& services() { return services_; }
     // The game state of this game.

@@ -54,9 +54,38 @@ class BrowserAddress : public ::testing::TestWithParam<const char*> {};
 // Only web pages reach the system's opener; nothing here launches a browser.
 TEST_P(BrowserAddress, OtherThanWebPagesIsRefused) {
     DebugLog log(false);
-    SdlBrowser browser(log);
+    SdlBrowser browser(log, "pages");
     browser.open(GetParam());
     EXPECT_EQ(log.countContaining("not a web address"), 1);
+}
+
+// The game's own pages are plain file names in the folder they ship in: nothing else opens.
+TEST(BrowserAddress, OwnPagesArePlainNames) {
+    struct Case {
+        const char* file;
+        const char* fragment;
+        bool own;
+    };
+    const Case cases[] = {
+        {"walkthrough.html", "step-12", true},
+        {"walkthrough.html", "", true},
+        {"../walkthrough.html", "", false},
+        {"/etc/passwd", "", false},
+        {".hidden", "", false},
+        {"", "", false},
+        {"walkthrough.html", "step 1", false},
+        {"walkthrough.html", "x#y", false},
+        {"a/b.html", "", false},
+        {"w.html?x=1", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isOwnPageName(c.file, c.fragment), c.own) << c.file << " #" << c.fragment;
+        if (c.own) continue;
+        DebugLog log(false);
+        SdlBrowser browser(log, "pages");
+        browser.openOwnPage(c.file, c.fragment);
+        EXPECT_EQ(log.countContaining("not a page of the game"), 1) << c.file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, BrowserAddress,

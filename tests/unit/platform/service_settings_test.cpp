@@ -28,8 +28,8 @@ TEST(ServiceSettings, ShippedFileHasTheServicesForms) {
     EXPECT_TRUE(std::regex_match(s.pushSenderNumber, std::regex("[0-9]{12}")));
     EXPECT_TRUE(std::regex_match(s.ratingStoreAppId, std::regex("[0-9]+")));
     EXPECT_EQ(s.packagePrefix.back(), '.');
-    for (const std::string& page :
-         {s.walkthroughPage, s.storeAppPage, s.developerPage, s.privacyPage}) {
+    EXPECT_EQ(s.walkthroughPage, kBundledPage) << "the shipped walkthrough page is the default";
+    for (const std::string& page : {s.storeAppPage, s.developerPage, s.privacyPage}) {
         EXPECT_TRUE(isWebAddress(page)) << page;
     }
     EXPECT_EQ(s.ratingPage(), withQuery(s.storeAppPage, "id", s.ratingPackage));
@@ -50,6 +50,16 @@ TEST(ServiceSettings, SecondaryZoneWhenNamed) {
     EXPECT_EQ(loadServiceSettings(folder / "s.json").videoZoneSecondary, "vz111111111111111111");
 }
 
+// The walkthrough page is the shipped one or any web page.
+TEST(ServiceSettings, WalkthroughPageOnTheWeb) {
+    test::ScratchFolder folder;
+    writeChanged(folder / "s.json", [](nlohmann::json& j) {
+        j["video"]["walkthroughPage"] = "https://www.example.com/escape-room/walkthrough";
+    });
+    EXPECT_EQ(loadServiceSettings(folder / "s.json").walkthroughPage,
+              "https://www.example.com/escape-room/walkthrough");
+}
+
 TEST(ServiceSettings, FaultsNameTheFileAndTheKey) {
     using Change = std::function<void(nlohmann::json&)>;
     const std::vector<std::pair<Change, std::string>> cases = {
@@ -61,6 +71,10 @@ TEST(ServiceSettings, FaultsNameTheFileAndTheKey) {
          "'privacyPage' is not an http or https address"},
         {[](nlohmann::json& j) { j["store"]["developerPage"] = "file:///etc/passwd"; },
          "'store.developerPage' is not an http or https address"},
+        {[](nlohmann::json& j) { j["video"]["walkthroughPage"] = "file:///tmp/walkthrough.html"; },
+         "'video.walkthroughPage' is not an http or https address"},
+        {[](nlohmann::json& j) { j["video"]["walkthroughPage"] = "Bundled"; },
+         "'video.walkthroughPage' is not an http or https address"},
         {[](nlohmann::json& j) {
              auto& prefix = j["store"]["packagePrefix"].get_ref<std::string&>();
              prefix.pop_back();
@@ -127,6 +141,12 @@ TEST(ServiceSettings, PackagePrefixesOfPackageNames) {
                      [&](nlohmann::json& j) { j["store"]["packagePrefix"] = prefix; });
         EXPECT_EQ(loadServiceSettings(folder / "s.json").packagePrefix, prefix);
     }
+}
+
+TEST(WebAddress, FileAddressesAreEncoded) {
+    EXPECT_EQ(fileAddress("/home/a b/build#1/walkthrough.html"),
+              "file:///home/a%20b/build%231/walkthrough.html");
+    EXPECT_EQ(fileAddress("/opt/Ég/w.html"), "file:///opt/%C3%89g/w.html");
 }
 
 TEST(WebAddress, QueryValuesAreEncoded) {
