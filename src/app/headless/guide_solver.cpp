@@ -208,12 +208,9 @@ class Solver {
         }
         const std::string label = root().currentLabel();
         if (label == "playpage") {
-            auto continueButton = find("loadbtn");
-            control(step,
-                    continueButton && std::dynamic_pointer_cast<rt::Clip>(continueButton) &&
-                            std::dynamic_pointer_cast<rt::Clip>(continueButton)->currentFrame() == 2
-                        ? "loadbtn"
-                        : "play_btn");
+            const auto continueButton = std::dynamic_pointer_cast<rt::Clip>(find("loadbtn"));
+            const bool canContinue = continueButton && continueButton->currentFrame() == 2;
+            control(step, canContinue ? "loadbtn" : "play_btn");
             return;
         }
         if (label == "instrcutionpage") return control(step, "next_btns");
@@ -240,6 +237,7 @@ class Solver {
             return control(step, "pannals.content.md" + std::to_string(place.examined));
         }
         const game::SceneInfo* there = game::sceneByLabel(place.scene);
+        if (!there) fail(&step, "its scene is not one of the game's");
         if (there->number != here->number) {
             return control(step, there->number > here->number ? "Right_btn" : "Left_btn");
         }
