@@ -10,15 +10,15 @@
 
 namespace game {
 
-void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library,
-                         MyVar& state) {
+void registerClipClasses(rt::ClassRegistry& classes, const rt::SymbolLibrary& library, MyVar& state,
+                         const RootLink& root) {
     resolveUseTables();
     checkContent(library);
     guide::check(library);
-    registerShellClips(classes);
-    registerServiceClips(classes, state);
-    registerSceneClips(classes, state);
-    registerLockAndPuzzleClips(classes, state);
+    registerShellClips(classes, root);
+    registerServiceClips(classes, state, root);
+    registerSceneClips(classes, state, root);
+    registerLockAndPuzzleClips(classes, state, root);
 }
 
 }  // namespace game

@@ -35,10 +35,12 @@ Game::Game(platform::PlatformServices& services, const GamePaths& paths, rt::Sym
     classes.add(
         "Ads",
         [this](rt::Runtime& runtime, const rt::Symbol& symbol) {
-            return std::make_shared<Ads>(runtime, symbol, services_, fields_, state_);
+            auto root = std::make_shared<Ads>(runtime, symbol, services_, fields_, state_);
+            root_.bind(*root);
+            return root;
         },
         rt::FirstFrame::Waits);
-    registerClipClasses(classes, library, state_);
+    registerClipClasses(classes, library, state_, root_);
     runtime_ = std::make_unique<rt::Runtime>(
         std::move(library), std::move(classes),
         [this](std::string_view line) { services_.log->write(line); });

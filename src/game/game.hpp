@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "game/shell/root_link.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
 #include "platform/services.hpp"
@@ -34,11 +35,14 @@ class Game {
     rt::Runtime& runtime() { return *runtime_; }
     const FieldRegistry& fields() const { return fields_; }
     MyVar& state() { return state_; }
+    // The root clip, once start() has made it (std::logic_error before).
+    Ads& root() { return root_.root(); }
 
   private:
     platform::PlatformServices& services_;
     MyVar state_;
     FieldRegistry fields_;
+    RootLink root_;
     std::unique_ptr<rt::Runtime> runtime_;
 };
 

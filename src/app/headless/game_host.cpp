@@ -18,21 +18,21 @@ std::optional<nlohmann::ordered_json> GameHost::field(std::string_view qualified
 }
 
 int GameHost::guideNext() {
-    return headless::guideNext(game_.runtime());
+    return headless::guideNext(game_);
 }
 
 int GameHost::guideRemaining() {
-    return headless::guideRemaining(game_.runtime());
+    return headless::guideRemaining(game_);
 }
 
 void GameHost::followGuide(const std::function<void(double)>& wait, std::optional<int> steps) {
-    headless::followGuide(game_.runtime(), game_.fields(), wait, steps);
+    headless::followGuide(game_, wait, steps);
 }
 
 std::optional<ScenarioHost::BarWindow> GameHost::inventoryBar() {
-    auto root = game::Ads::of(game_.runtime());
-    if (!root || !root->childByName("pannals")) return std::nullopt;
-    return BarWindow{root->barView().firstRow(), game::InventoryBarView::kVisibleSlots};
+    game::Ads& root = game_.root();
+    if (!root.childByName("pannals")) return std::nullopt;
+    return BarWindow{root.barView().firstRow(), game::InventoryBarView::kVisibleSlots};
 }
 
 HostFactory gameHostFactory(game::GamePaths paths) {

@@ -26,9 +26,8 @@ const rt::Point kPanelOpen{0, 0};
 
 class Solver {
   public:
-    Solver(rt::Runtime& runtime, const game::FieldRegistry& fields,
-           const std::function<void(double)>& wait)
-        : runtime_(runtime), fields_(fields), wait_(wait) {}
+    Solver(game::Game& game, const std::function<void(double)>& wait)
+        : runtime_(game.runtime()), root_(game.root()), fields_(game.fields()), wait_(wait) {}
 
     void follow(std::optional<int> steps) {
         const int most = steps.value_or(kMostGuideSteps);
@@ -73,11 +72,7 @@ class Solver {
     }
 
   private:
-    game::Ads& root() {
-        auto ads = game::Ads::of(runtime_);
-        if (!ads) throw ActionError("the guide finds no game");
-        return *ads;
-    }
+    game::Ads& root() { return root_; }
 
     rt::DisplayPtr find(std::string_view path) {
         return runtime_.root() ? runtime_.root()->findPath(path) : nullptr;
@@ -304,6 +299,7 @@ class Solver {
     }
 
     rt::Runtime& runtime_;
+    game::Ads& root_;
     const game::FieldRegistry& fields_;
     const std::function<void(double)>& wait_;
     int fresh_ = 0;  // the view the guide opened last, while nothing else was done in it
@@ -311,22 +307,20 @@ class Solver {
 
 }  // namespace
 
-int guideNext(rt::Runtime& runtime) {
-    auto root = game::Ads::of(runtime);
-    if (!root || root->currentLabel() == "finalpages") return 0;
-    const guide::Step* step = guide::next(root->state());
+int guideNext(game::Game& game) {
+    if (game.root().currentLabel() == "finalpages") return 0;
+    const guide::Step* step = guide::next(game.state());
     return step ? step->number : 0;
 }
 
-int guideRemaining(rt::Runtime& runtime) {
-    auto root = game::Ads::of(runtime);
-    if (!root || root->currentLabel() == "finalpages") return 0;
-    return guide::remaining(root->state());
+int guideRemaining(game::Game& game) {
+    if (game.root().currentLabel() == "finalpages") return 0;
+    return guide::remaining(game.state());
 }
 
-void followGuide(rt::Runtime& runtime, const game::FieldRegistry& fields,
-                 const std::function<void(double ms)>& wait, std::optional<int> steps) {
-    Solver(runtime, fields, wait).follow(steps);
+void followGuide(game::Game& game, const std::function<void(double ms)>& wait,
+                 std::optional<int> steps) {
+    Solver(game, wait).follow(steps);
 }
 
 }  // namespace headless

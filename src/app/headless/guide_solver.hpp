@@ -16,12 +16,12 @@ namespace headless {
 inline constexpr int kMostGuideSteps = 2000;
 
 // The number of the guide's next step, 0 when none is left (the end screen).
-int guideNext(rt::Runtime& runtime);
-int guideRemaining(rt::Runtime& runtime);
+int guideNext(game::Game& game);
+int guideRemaining(game::Game& game);
 
 // Follows `steps` steps, or to the end screen (at most kMostGuideSteps). Throws ActionError
 // naming the step and the state where it cannot go on.
-void followGuide(rt::Runtime& runtime, const game::FieldRegistry& fields,
-                 const std::function<void(double ms)>& wait, std::optional<int> steps);
+void followGuide(game::Game& game, const std::function<void(double ms)>& wait,
+                 std::optional<int> steps);
 
 }  // namespace headless

@@ -21,14 +21,10 @@ void addWithState(rt::ClassRegistry& classes, std::string className, MyVar& stat
 
 }  // namespace
 
-void registerLockAndPuzzleClips(rt::ClassRegistry& classes, MyVar& state) {
+void registerLockAndPuzzleClips(rt::ClassRegistry& classes, MyVar& state, const RootLink& root) {
     for (const CodeLockRow& lock : codeLocks()) {
-        classes.add(
-            lock.contentClass,
-            [&lock, &state](rt::Runtime& runtime, const rt::Symbol& symbol) {
-                return std::make_shared<CodeLock>(runtime, symbol, lock, state);
-            },
-            rt::FirstFrame::Waits);
+        addRootedClip<CodeLock>(classes, lock.contentClass, root, rt::FirstFrame::Waits, lock,
+                                state);
         classes.add(
             lock.viewClass,
             [&lock, &state](rt::Runtime& runtime, const rt::Symbol& symbol) {
@@ -36,9 +32,9 @@ void registerLockAndPuzzleClips(rt::ClassRegistry& classes, MyVar& state) {
             },
             rt::FirstFrame::Waits);
     }
-    addWithState<RotationPuzzle>(classes, "Symbol82_489", state);
+    addRootedClip<RotationPuzzle>(classes, "Symbol82_489", root, rt::FirstFrame::Waits, state);
     addWithState<RotationPuzzleView>(classes, "Symbol81_486", state);
-    addWithState<WoodPile>(classes, WoodPile::kClassName, state);
+    addRootedClip<WoodPile>(classes, WoodPile::kClassName, root, rt::FirstFrame::Waits, state);
 }
 
 std::vector<kit::ClipNeeds> lockAndPuzzleClipNeeds() {

@@ -5,14 +5,6 @@
 
 namespace game {
 
-void lockInput(rt::Runtime& runtime) {
-    if (auto root = Ads::of(runtime)) root->DisabledFunc();
-}
-
-void unlockInput(rt::Runtime& runtime) {
-    if (auto root = Ads::of(runtime)) root->EnabledFunc();
-}
-
 void armTap(rt::DisplayObject& target, std::string key, std::function<void()> action) {
     target.setButtonLook(true);
     target.addTouchListener(rt::TouchKind::Tap, std::move(key),

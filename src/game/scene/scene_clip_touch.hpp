@@ -1,5 +1,4 @@
-// Arming and disarming the tappable parts of a scene clip, and the input lock around its
-// animations.
+// Arming and disarming the tappable parts of a scene clip.
 #pragma once
 
 #include <functional>
@@ -15,9 +14,5 @@ namespace game {
 void armTap(rt::DisplayObject& target, std::string key, std::function<void()> action);
 // Button look off and the tap handler under `key` removed.
 void disarmTap(rt::DisplayObject& target, std::string_view key);
-
-// The root clip's input lock: DisabledFunc / EnabledFunc.
-void lockInput(rt::Runtime& runtime);
-void unlockInput(rt::Runtime& runtime);
 
 }  // namespace game

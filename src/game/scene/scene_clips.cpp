@@ -38,14 +38,11 @@ std::vector<kit::ClipNeeds> sceneClipNeeds() {
     return needs;
 }
 
-void registerSceneClips(rt::ClassRegistry& classes, MyVar& state) {
+void registerSceneClips(rt::ClassRegistry& classes, MyVar& state, const RootLink& root) {
     for (const kit::ClipRow& row : sceneClipRows()) {
-        classes.add(
-            std::string(row.className),
-            [&row, &state](rt::Runtime& runtime, const rt::Symbol& symbol) {
-                return std::make_shared<kit::KitClip>(runtime, symbol, row, state);
-            },
-            waitsOnFirstFrame(row) ? rt::FirstFrame::Waits : rt::FirstFrame::Plays);
+        addRootedClip<kit::KitClip>(
+            classes, std::string(row.className), root,
+            waitsOnFirstFrame(row) ? rt::FirstFrame::Waits : rt::FirstFrame::Plays, row, state);
     }
 }
 

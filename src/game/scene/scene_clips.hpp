@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/shell/root_link.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/class_registry.hpp"
 #include "runtime/symbol.hpp"
@@ -18,7 +19,8 @@ const std::vector<kit::ClipRow>& sceneClipRows();
 std::vector<kit::ClipNeeds> sceneClipNeeds();
 
 // Registers each scripted scene clip under its class name. Throws std::invalid_argument for a
-// flag no field of the game state holds. The clips read and write `state`.
-void registerSceneClips(rt::ClassRegistry& classes, MyVar& state);
+// flag no field of the game state holds. The clips read and write `state` and are handed the
+// root clip `root` binds.
+void registerSceneClips(rt::ClassRegistry& classes, MyVar& state, const RootLink& root);
 
 }  // namespace game

@@ -11,8 +11,8 @@ namespace {
 // close event hides it.
 class Symbol2copy17_285 : public rt::Clip {
   public:
-    Symbol2copy17_285(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state)
-        : rt::Clip(runtime, symbol) {
+    Symbol2copy17_285(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, MyVar& state)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this, &state] {
             stop();
             answerOnTap("vid_Btn", state.yes_Clicked);
@@ -26,45 +26,41 @@ class Symbol2copy17_285 : public rt::Clip {
         if (!child) return;
         child->setButtonLook(true);
         child->addTouchListener(rt::TouchKind::Tap, "answer", [this, &flag](const rt::TouchEvent&) {
-            auto root = Ads::of(runtime());
-            if (!root) return;
-            root->playSound("Button");
+            root_.playSound("Button");
             flag = true;
-            root->playVideo();
+            root_.playVideo();
         });
     }
+
+    Ads& root_;
 };
 
 // The video countdown: holds input for its frames, then shows the current rewarded video and
 // sends its parent to "ends".
 class Symbol1copy5_8 : public rt::Clip {
   public:
-    Symbol1copy5_8(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    Symbol1copy5_8(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] { gotoAndPlay(2); });
-        addFrameScript(2, [this] {
-            if (auto root = Ads::of(this->runtime())) root->DisabledFunc();
-        });
+        addFrameScript(2, [this] { root_.DisabledFunc(); });
         addFrameScript(100, [this] {
             stop();
-            auto root = Ads::of(this->runtime());
-            if (!root) return;
-            root->EnabledFunc();
-            root->AdColonyFun();
+            root_.EnabledFunc();
+            root_.AdColonyFun();
             if (auto* holder = dynamic_cast<rt::Clip*>(parent())) holder->gotoAndStop("ends");
         });
     }
+
+  private:
+    Ads& root_;
 };
 
 }  // namespace
 
-void registerServiceClips(rt::ClassRegistry& classes, MyVar& state) {
-    classes.add(
-        "Symbol2copy17_285",
-        [&state](rt::Runtime& runtime, const rt::Symbol& symbol) {
-            return std::make_shared<Symbol2copy17_285>(runtime, symbol, state);
-        },
-        rt::FirstFrame::Waits);
-    classes.add<Symbol1copy5_8>("Symbol1copy5_8");
+void registerServiceClips(rt::ClassRegistry& classes, MyVar& state, const RootLink& root) {
+    addRootedClip<Symbol2copy17_285>(classes, "Symbol2copy17_285", root, rt::FirstFrame::Waits,
+                                     state);
+    addRootedClip<Symbol1copy5_8>(classes, "Symbol1copy5_8", root, rt::FirstFrame::Waits);
 }
 
 }  // namespace game

@@ -33,10 +33,6 @@ Ads::~Ads() {
     services_.serviceClock.unbind();
 }
 
-std::shared_ptr<Ads> Ads::of(rt::Runtime& runtime) {
-    return std::dynamic_pointer_cast<Ads>(runtime.root());
-}
-
 void Ads::registerFrameScripts() {
     addFrameScript(1, [this] { frame1Loader(); });
     addFrameScript(2, [this] { frame2Menu(); });

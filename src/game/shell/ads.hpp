@@ -32,9 +32,6 @@ class Ads : public rt::Clip, public RootFields {
         FieldRegistry& fields, MyVar& state);
     ~Ads() override;
 
-    // The root clip of a runtime whose root is an Ads (scene clips reach it this way).
-    static std::shared_ptr<Ads> of(rt::Runtime& runtime);
-
     // --- screens and transitions (shell/screens.cpp)
     void playNow1();
     void loadbtn_fun();

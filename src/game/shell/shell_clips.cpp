@@ -21,14 +21,13 @@ void onTap(rt::Clip& owner, std::string_view child, std::string key, Handler han
 // preloaded interstitial near its end and hands over to the menu.
 class Symbol3copy5_1 : public rt::Clip {
   public:
-    Symbol3copy5_1(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    Symbol3copy5_1(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] { waitOnFirstFrame(); });
-        addFrameScript(256, [this] {
-            if (auto root = Ads::of(this->runtime())) root->showPendingInterstitial();
-        });
+        addFrameScript(256, [this] { root_.showPendingInterstitial(); });
         addFrameScript(274, [this] {
             stop();
-            if (auto root = Ads::of(this->runtime())) root->gotoAndStop("playpage");
+            root_.gotoAndStop("playpage");
         });
     }
 
@@ -49,80 +48,80 @@ class Symbol3copy5_1 : public rt::Clip {
                                                                {.scaleX = 1}, rt::Ease::Linear);
                                   });
         }
-        if (auto root = Ads::of(runtime())) {
-            root->requestRewardedVideo();
-            root->preloadInterstitialAd();
-        }
+        root_.requestRewardedVideo();
+        root_.preloadInterstitialAd();
         delay(kSplashWaitMs, [this] { gotoAndPlay(2); });
     }
+
+    Ads& root_;
 };
 
 // The pause menu: sound switch, instructions panel, close and rate buttons.
 class Symbol137copy_120 : public rt::Clip {
   public:
-    Symbol137copy_120(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    Symbol137copy_120(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] { arm(); });
     }
 
   private:
     void arm() {
         stop();
-        auto root = Ads::of(runtime());
-        if (!root) return;
         if (auto panel = childByName("InstPanel")) panel->setVisible(false);
-        if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(root->ef_mut ? 2 : 1);
+        if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(root_.ef_mut ? 2 : 1);
         onTap(*this, "bg_snd", "soundSwitch", [this] { toggleSound(); });
         onTap(*this, "instBtn", "instBtn", [this] {
-            if (auto r = Ads::of(runtime())) r->playSound("Button");
+            root_.playSound("Button");
             if (auto panel = childByName("InstPanel")) panel->setVisible(true);
         });
         if (auto panel = clip("InstPanel")) {
             onTap(*panel, "InstCloseBtn", "InstCloseBtn", [this] {
-                if (auto r = Ads::of(runtime())) r->playSound("Button");
+                root_.playSound("Button");
                 if (auto p = childByName("InstPanel")) p->setVisible(false);
             });
         }
         onTap(*this, "CloseMcBtn", "CloseMcBtn", [this] {
             if (auto p = childByName("InstPanel")) p->setVisible(false);
-            if (auto r = Ads::of(runtime())) r->MutePauseFun();
+            root_.MutePauseFun();
             setVisible(false);
         });
         if (auto rate = childByName("rateBtn")) {
             rate->setButtonLook(true);
-            rate->addTouchListener(rt::TouchKind::Press, "rate", [this](const rt::TouchEvent&) {
-                if (auto r = Ads::of(runtime())) r->rateAction();
-            });
+            rate->addTouchListener(rt::TouchKind::Press, "rate",
+                                   [this](const rt::TouchEvent&) { root_.rateAction(); });
         }
     }
 
     void toggleSound() {
-        auto root = Ads::of(runtime());
-        if (!root) return;
-        root->playSound("Button");
-        if (!root->ef_mut) {
-            root->ef_mut = true;
-            root->services().sound->stopAll();
+        root_.playSound("Button");
+        if (!root_.ef_mut) {
+            root_.ef_mut = true;
+            root_.services().sound->stopAll();
             if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(2);
         } else {
-            root->ef_mut = false;
-            root->BgonFun();
+            root_.ef_mut = false;
+            root_.BgonFun();
         }
     }
+
+    Ads& root_;
 };
 
 // The quit panel of the no-connection notice: OK quits at once, without saving.
 class Symbol1copy16_3 : public rt::Clip {
   public:
-    Symbol1copy16_3(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    Symbol1copy16_3(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] {
             onTap(*this, "okBtn", "okBtn", [this] {
-                if (auto root = Ads::of(this->runtime())) {
-                    root->playSound("Button");
-                    root->services().app->quit();
-                }
+                root_.playSound("Button");
+                root_.services().app->quit();
             });
         });
     }
+
+  private:
+    Ads& root_;
 };
 
 // Decoration that lets every touch through to what lies beneath.
@@ -138,35 +137,42 @@ class PassThroughDecoration : public rt::Clip {
 // Runs the connectivity check whenever it is put on screen.
 class Symbol6copy6_2 : public rt::Clip {
   public:
-    Symbol6copy6_2(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    Symbol6copy6_2(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] {
             stop();
-            if (auto root = Ads::of(this->runtime())) root->isConnectionOn();
+            root_.isConnectionOn();
         });
     }
+
+  private:
+    Ads& root_;
 };
 
 // The interstitial countdown animation: at its end the timed interstitial is loaded.
 class Symbol69copy4_7 : public rt::Clip {
   public:
-    Symbol69copy4_7(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
-        addFrameScript(122, [this] {
-            if (auto root = Ads::of(this->runtime())) root->countdownAnimationEnded();
-        });
+    Symbol69copy4_7(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
+        addFrameScript(122, [this] { root_.countdownAnimationEnded(); });
     }
+
+  private:
+    Ads& root_;
 };
 
 }  // namespace
 
-void registerShellClips(rt::ClassRegistry& classes) {
-    classes.add<Symbol3copy5_1>("Symbol3copy5_1");
-    classes.add<Symbol137copy_120>("Symbol137copy_120");
-    classes.add<Symbol1copy16_3>("Symbol1copy16_3");
+void registerShellClips(rt::ClassRegistry& classes, const RootLink& root) {
+    constexpr auto kWaits = rt::FirstFrame::Waits;
+    addRootedClip<Symbol3copy5_1>(classes, "Symbol3copy5_1", root, kWaits);
+    addRootedClip<Symbol137copy_120>(classes, "Symbol137copy_120", root, kWaits);
+    addRootedClip<Symbol1copy16_3>(classes, "Symbol1copy16_3", root, kWaits);
     classes.add<PassThroughDecoration>("Symbol33_508");
     classes.add<PassThroughDecoration>("Symbol34copy2_42");
-    classes.add<Symbol6copy6_2>("Symbol6copy6_2");
-    classes.add<Symbol69copy4_7>("Symbol69copy4_7", rt::FirstFrame::Plays);
-    registerSideScreenClips(classes);
+    addRootedClip<Symbol6copy6_2>(classes, "Symbol6copy6_2", root, kWaits);
+    addRootedClip<Symbol69copy4_7>(classes, "Symbol69copy4_7", root, rt::FirstFrame::Plays);
+    registerSideScreenClips(classes, root);
 }
 
 }  // namespace game

@@ -41,20 +41,17 @@ void onPress(const rt::DisplayPtr& button, std::string key, Action action) {
 // The more-games panel: four entries opening other games' store pages, and yes, no and rate.
 class morebg_7copy2_9 : public rt::Clip {
   public:
-    morebg_7copy2_9(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    morebg_7copy2_9(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] { arm(); });
     }
 
   private:
     void arm() {
-        auto root = Ads::of(runtime());
-        if (!root) return;
-        const auto& suffixes = root->services().settings.moreGames;
+        const auto& suffixes = root_.services().settings.moreGames;
         linkArr = {"", suffixes[0], suffixes[1], suffixes[2], suffixes[3]};
         if (auto rate = childByName("rateBtn")) {
-            onPress(rate, "rate", [this] {
-                if (auto r = Ads::of(runtime())) r->rateAction();
-            });
+            onPress(rate, "rate", [this] { root_.rateAction(); });
         }
         for (int k = 1; k <= 4; ++k) {
             auto entry = childByName("b" + std::to_string(k));
@@ -79,13 +76,12 @@ class morebg_7copy2_9 : public rt::Clip {
 
     void openEntry(int k) {
         animate("b" + std::to_string(k));
-        auto root = Ads::of(runtime());
-        if (!root) return;
-        const platform::ServiceSettings& settings = root->services().settings;
-        root->openPage(
+        const platform::ServiceSettings& settings = root_.services().settings;
+        root_.openPage(
             settings.storePageOf(settings.packagePrefix + linkArr[static_cast<std::size_t>(k)]));
     }
 
+    Ads& root_;
     std::array<std::string, 5> linkArr;
     std::map<std::string, BaseLook, std::less<>> bases_;
 };
@@ -96,18 +92,19 @@ class PageButton : public rt::Clip {
   public:
     using Page = std::string platform::ServiceSettings::*;
 
-    PageButton(rt::Runtime& runtime, const rt::Symbol& symbol, Page page)
-        : rt::Clip(runtime, symbol) {
+    PageButton(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, Page page)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this, page] {
             auto self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
             onPress(self, "openPage", [this, page] {
-                auto root = Ads::of(this->runtime());
-                if (!root) return;
-                if (WithSound) root->playSound("Button");
-                root->openPage(root->services().settings.*page);
+                if (WithSound) root_.playSound("Button");
+                root_.openPage(root_.services().settings.*page);
             });
         });
     }
+
+  private:
+    Ads& root_;
 };
 
 // The instructions: nine pages of 399 units in one tall clip, moved a page at a time.
@@ -117,7 +114,8 @@ class Symbol1copy7_131 : public rt::Clip {
     static constexpr double kLastPageY = -3192;
     static constexpr double kPageSeconds = 0.5;
 
-    Symbol1copy7_131(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
+    Symbol1copy7_131(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
+        : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] {
             stop();
             armArrows();
@@ -150,19 +148,20 @@ class Symbol1copy7_131 : public rt::Clip {
     // Moves the content one page (up the clip for the next page), locking input meanwhile.
     void turnPage(double by) {
         auto content = childByName("content");
-        auto root = Ads::of(runtime());
-        if (!content || !root) return;
+        if (!content) return;
         const double y = content->y();
         if (by < 0 ? y <= kLastPageY : y >= 0) return;
-        root->DisabledFunc();
+        root_.DisabledFunc();
         rt::Handle<rt::Clip> self = std::static_pointer_cast<rt::Clip>(shared_from_this());
         runtime().tweens().to(content, kPageSeconds, {.y = y + by}, rt::Ease::QuadOut, [self] {
             auto clip = std::static_pointer_cast<Symbol1copy7_131>(self.lock());
             if (!clip) return;
-            if (auto r = Ads::of(clip->runtime())) r->EnabledFunc();
+            clip->root_.EnabledFunc();
             clip->armArrows();
         });
     }
+
+    Ads& root_;
 };
 
 }  // namespace
@@ -171,30 +170,30 @@ void Ads::openPage(const std::string& address) {
     services_.browser->open(address);
 }
 
-void registerSideScreenClips(rt::ClassRegistry& classes) {
-    classes.add<morebg_7copy2_9>("morebg_7copy2_9");
+void registerSideScreenClips(rt::ClassRegistry& classes, const RootLink& root) {
+    addRootedClip<morebg_7copy2_9>(classes, "morebg_7copy2_9", root, rt::FirstFrame::Waits);
     classes.add(
         "Symbol138copy2_23",
-        [](rt::Runtime& runtime, const rt::Symbol& symbol) {
-            return std::make_shared<PageButton<true>>(runtime, symbol,
+        [&root](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<PageButton<true>>(runtime, symbol, root.root(),
                                                       &platform::ServiceSettings::developerPage);
         },
         rt::FirstFrame::Waits);
     classes.add(
         "hklkhlcopy_284",
-        [](rt::Runtime& runtime, const rt::Symbol& symbol) {
-            return std::make_shared<PageButton<false>>(runtime, symbol,
+        [&root](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<PageButton<false>>(runtime, symbol, root.root(),
                                                        &platform::ServiceSettings::developerPage);
         },
         rt::FirstFrame::Waits);
     classes.add(
         "dfdfd_35",
-        [](rt::Runtime& runtime, const rt::Symbol& symbol) {
-            return std::make_shared<PageButton<true>>(runtime, symbol,
+        [&root](rt::Runtime& runtime, const rt::Symbol& symbol) {
+            return std::make_shared<PageButton<true>>(runtime, symbol, root.root(),
                                                       &platform::ServiceSettings::privacyPage);
         },
         rt::FirstFrame::Waits);
-    classes.add<Symbol1copy7_131>("Symbol1copy7_131");
+    addRootedClip<Symbol1copy7_131>(classes, "Symbol1copy7_131", root, rt::FirstFrame::Waits);
 }
 
 }  // namespace game

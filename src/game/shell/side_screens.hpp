@@ -2,10 +2,11 @@
 // the instructions that page up and down.
 #pragma once
 
+#include "game/shell/root_link.hpp"
 #include "runtime/class_registry.hpp"
 
 namespace game {
 
-void registerSideScreenClips(rt::ClassRegistry& classes);
+void registerSideScreenClips(rt::ClassRegistry& classes, const RootLink& root);
 
 }  // namespace game

@@ -159,15 +159,16 @@ TEST(ContentStructureTest, EveryScriptedClipFindsItsFramesLabelsAndChildren) {
 
 namespace {
 
-rt::ClassRegistry gameClasses(game::MyVar& state) {
+rt::ClassRegistry gameClasses(game::MyVar& state, const game::RootLink& root) {
     rt::ClassRegistry classes;
-    game::registerClipClasses(classes, library(), state);
+    game::registerClipClasses(classes, library(), state, root);
     return classes;
 }
 
 TEST(ContentStructureTest, EveryClipOfSeveralFramesStatesWhetherItPlaysOrWaits) {
     game::MyVar state;
-    const rt::ClassRegistry classes = gameClasses(state);
+    const game::RootLink root;
+    const rt::ClassRegistry classes = gameClasses(state, root);
     for (const auto& [name, symbol] : library()) {
         if (symbol->frames < 2 || name == "Ads") continue;
         const rt::ClipClass* type = classes.find(name);

@@ -12,7 +12,7 @@ struct BarWheelTest : GameInPlay {
         root().array = {1, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16};  // five rows more than shown
         root().layOutBar();
     }
-    game::Ads& root() { return *game::Ads::of(game->runtime()); }
+    game::Ads& root() { return game->root(); }
     int first() { return root().barView().firstRow(); }
 };
 

@@ -40,7 +40,7 @@ struct UseRulesTest : ::testing::Test {
         root().array = {29};
     }
     void advance(double ms) { game->runtime().advanceMs(ms); }
-    game::Ads& root() { return *game::Ads::of(game->runtime()); }
+    game::Ads& root() { return game->root(); }
     void tap(const char* path) {
         auto object = root().findPath(path);
         ASSERT_TRUE(object) << path;

@@ -13,8 +13,9 @@ constexpr const char* kDoorKey = "door";
 
 }  // namespace
 
-KitClip::KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, const ClipRow& row, MyVar& state)
-    : rt::Clip(runtime, symbol), state_(state) {
+KitClip::KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, const ClipRow& row,
+                 MyVar& state)
+    : rt::Clip(runtime, symbol), root_(root), state_(state) {
     for (const FrameSteps& frame : row.frames) {
         addFrameScript(frame.frame, [this, &frame] { run(frame); });
     }
@@ -28,14 +29,13 @@ void KitClip::run(const FrameSteps& frame) {
 }
 
 bool KitClip::perform(const Step& step) {
-    auto root = Ads::of(runtime());
-    if (!root) return false;
+    Ads& root = root_;
     const int before = currentFrame();
     std::visit(Overloaded{
                    [&](const Stop&) { stop(); },
-                   [&](const Lock&) { root->DisabledFunc(); },
-                   [&](const Unlock&) { root->EnabledFunc(); },
-                   [&](const Call& c) { ((*root).*c.fn)(); },
+                   [&](const Lock&) { root.DisabledFunc(); },
+                   [&](const Unlock&) { root.EnabledFunc(); },
+                   [&](const Call& c) { (root.*c.fn)(); },
                    [&](const GoIf& g) {
                        if (!g.when.holds(state_)) return;
                        if (g.play) {
@@ -47,10 +47,10 @@ bool KitClip::perform(const Step& step) {
                    [&](const Returns& r) {
                        if (!r.step.isSet(state_) || r.once.isSet(state_)) return;
                        r.once.set(state_);
-                       ((*root).*r.fn)();
+                       (root.*r.fn)();
                    },
                    [&](const SetFlag& s) { s.flag.set(state_); },
-                   [&](const SetIcon& i) { root->setIconFrame(i.item, i.frame); },
+                   [&](const SetIcon& i) { root.setIconFrame(i.item, i.frame); },
                    [&](const ShowIf& s) {
                        if (auto child = findPath(s.child)) child->setVisible(s.when.holds(state_));
                    },
@@ -77,9 +77,9 @@ bool KitClip::perform(const Step& step) {
                    [&](const Give& g) {
                        if (!g.when.holds(state_)) return;
                        for (const FlagRef& flag : g.sets) flag.set(state_);
-                       root->subtakeInv(g.item);
+                       root.subtakeInv(g.item);
                    },
-                   [&](const PickUp& p) { pickUpStep(*this, state_, p); },
+                   [&](const PickUp& p) { pickUpStep(*this, root, state_, p); },
                },
                step);
     return !destroyed() && currentFrame() == before;

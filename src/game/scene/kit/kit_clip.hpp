@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/scene/kit/clip_row.hpp"
+#include "game/shell/root_link.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
@@ -11,7 +12,8 @@ namespace game::kit {
 
 class KitClip : public rt::Clip {
   public:
-    KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, const ClipRow& row, MyVar& state);
+    KitClip(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, const ClipRow& row,
+            MyVar& state);
 
   private:
     void run(const FrameSteps& frame);
@@ -21,6 +23,7 @@ class KitClip : public rt::Clip {
     // Arms `area` for one tap: the tap disarms it, then runs `onTap`.
     void armOneTap(const rt::DisplayPtr& area, std::function<void()> onTap);
 
+    Ads& root_;
     MyVar& state_;
 };
 

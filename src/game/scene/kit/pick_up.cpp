@@ -27,30 +27,29 @@ void addPart(Ads& root, MyVar& state, const CountedItem& item) {
     }
 }
 
-void take(rt::Clip& owner, MyVar& state, const PickUp& pickUp) {
-    auto root = Ads::of(owner.runtime());
+void take(rt::Clip& owner, Ads& root, MyVar& state, const PickUp& pickUp) {
     auto thing = owner.findPath(pickUp.instance);
-    if (!root || !thing) return;
+    if (!thing) return;
     auto keepAlive = owner.shared_from_this();
     pickUp.taken.set(state);
     for (const SetOnTake& also : pickUp.alsoSet) {
         if (also.when.holds(state)) also.flag.set(state);
     }
-    if (pickUp.takeFn) ((*root).*pickUp.takeFn)();
+    if (pickUp.takeFn) (root.*pickUp.takeFn)();
     thing->setButtonLook(false);
     thing->setVisible(false);
     thing->removeTouchListener(touchOf(pickUp.by), kTakeKey);
     if (const CountedItem* counted = countedItem(pickUp.item)) {
-        addPart(*root, state, *counted);
+        addPart(root, state, *counted);
     } else {
-        root->subtakeInv(pickUp.item);
+        root.subtakeInv(pickUp.item);
     }
     if (!pickUp.takenLabel.empty() && !owner.destroyed()) owner.gotoAndStop(pickUp.takenLabel);
 }
 
 }  // namespace
 
-void pickUpStep(rt::Clip& owner, MyVar& state, const PickUp& pickUp) {
+void pickUpStep(rt::Clip& owner, Ads& root, MyVar& state, const PickUp& pickUp) {
     if (pickUp.taken.isSet(state)) {
         if (!pickUp.takenLabel.empty()) {
             owner.gotoAndStop(pickUp.takenLabel);
@@ -62,14 +61,11 @@ void pickUpStep(rt::Clip& owner, MyVar& state, const PickUp& pickUp) {
     auto thing = owner.findPath(pickUp.instance);
     if (!thing) return;
     thing->setButtonLook(true);
-    if (pickUp.icon) {
-        if (auto root = Ads::of(owner.runtime()))
-            root->setIconFrame(pickUp.icon->item, pickUp.icon->frame);
-    }
+    if (pickUp.icon) root.setIconFrame(pickUp.icon->item, pickUp.icon->frame);
     rt::Handle<rt::Clip> clip = std::static_pointer_cast<rt::Clip>(owner.shared_from_this());
     thing->addTouchListener(touchOf(pickUp.by), kTakeKey,
-                            [clip, &state, pickUp](const rt::TouchEvent&) {
-                                if (auto alive = clip.lock()) take(*alive, state, pickUp);
+                            [clip, &root, &state, pickUp](const rt::TouchEvent&) {
+                                if (auto alive = clip.lock()) take(*alive, root, state, pickUp);
                             });
 }
 

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "game/scene/kit/clip_row.hpp"
+#include "game/shell/root_link.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
 namespace game::kit {
 
-void pickUpStep(rt::Clip& owner, MyVar& state, const PickUp& pickUp);
+void pickUpStep(rt::Clip& owner, Ads& root, MyVar& state, const PickUp& pickUp);
 
 }  // namespace game::kit

@@ -17,12 +17,6 @@ constexpr std::string_view kDoorKey = "door1";
 constexpr std::string_view kDialKey = "dial";
 constexpr std::string_view kBackKey = "Down_btn1";
 
-void setRootDownButtonVisible(rt::Runtime& runtime, bool visible) {
-    if (auto root = Ads::of(runtime)) {
-        if (auto down = root->childByName("Down_btn")) down->setVisible(visible);
-    }
-}
-
 }  // namespace
 
 const std::vector<CodeLockRow>& codeLocks() {
@@ -69,13 +63,13 @@ const std::vector<CodeLockRow>& codeLocks() {
     return locks;
 }
 
-CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row,
-                   MyVar& state)
-    : rt::Clip(runtime, symbol), row_(row), state_(state) {
+CodeLock::CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root,
+                   const CodeLockRow& row, MyVar& state)
+    : rt::Clip(runtime, symbol), root_(root), row_(row), state_(state) {
     addFrameScript(1, [this] { closedLock(); });
     addFrameScript(kDialPanelFrame, [this] { dialPanel(); });
-    addFrameScript(kOpeningFrame, [this] { lockInput(this->runtime()); });
-    addFrameScript(row_.unlockFrame, [this] { unlockInput(this->runtime()); });
+    addFrameScript(kOpeningFrame, [this] { root_.DisabledFunc(); });
+    addFrameScript(row_.unlockFrame, [this] { root_.EnabledFunc(); });
     addFrameScript(row_.openFrame, [this] { openAtStop(); });
 }
 
@@ -122,7 +116,7 @@ void CodeLock::dialPanel() {
             });
         }
     }
-    setRootDownButtonVisible(runtime(), false);
+    setRootDownButtonVisible(false);
     if (auto back = childByName(kBackKey)) {
         back->setButtonLook(true);
         back->addTouchListener(rt::TouchKind::Press, std::string(kBackKey),
@@ -132,7 +126,7 @@ void CodeLock::dialPanel() {
 
 void CodeLock::openAtStop() {
     stop();
-    kit::pickUpStep(*this, state_, row_.pickUp);
+    kit::pickUpStep(*this, root_, state_, row_.pickUp);
 }
 
 std::shared_ptr<rt::Clip> CodeLock::dial(int number) const {
@@ -144,7 +138,7 @@ bool CodeLock::cluesFound() const {
 }
 
 void CodeLock::dialTapped(const std::shared_ptr<rt::Clip>& tapped) {
-    if (auto root = Ads::of(runtime())) root->playSound("numtext");
+    root_.playSound("numtext");
     clip = tapped;
     // A dial on its last frame stays there: dials never wrap round.
     if (tapped->currentFrame() < tapped->totalFrames()) {
@@ -166,16 +160,14 @@ void CodeLock::countRightDials() {
 }
 
 void CodeLock::openLock() {
-    auto root = Ads::of(runtime());
-    if (!root) return;
-    lockInput(runtime());
+    root_.DisabledFunc();
     if (auto back = childByName(kBackKey)) back->setVisible(false);
-    setRootDownButtonVisible(runtime(), true);
+    setRootDownButtonVisible(true);
     row_.solved.set(state_);
     state_.FrmArr.set(row_.clueView);
     if (row_.takesScrollAndCloth) {
-        root->Scroll1TakeFun();
-        root->Cloth2TakeFun();
+        root_.Scroll1TakeFun();
+        root_.Cloth2TakeFun();
     }
     for (int d = 1; d <= dialCount(); ++d) {
         if (auto dialClip = dial(d)) disarmTap(*dialClip, kDialKey);
@@ -183,8 +175,12 @@ void CodeLock::openLock() {
     delay(kOpeningDelayMs, [this] { gotoAndPlay("a3"); });
 }
 
+void CodeLock::setRootDownButtonVisible(bool visible) {
+    if (auto down = root_.childByName("Down_btn")) down->setVisible(visible);
+}
+
 void CodeLock::backToClosedLock() {
-    setRootDownButtonVisible(runtime(), true);
+    setRootDownButtonVisible(true);
     gotoAndStop("a1");
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/scene/kit/clip_needs.hpp"
 #include "game/scene/scene_clip_touch.hpp"
+#include "game/shell/root_link.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
@@ -30,7 +31,8 @@ const std::vector<CodeLockRow>& codeLocks();
 
 class CodeLock : public rt::Clip {
   public:
-    CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, const CodeLockRow& row, MyVar& state);
+    CodeLock(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, const CodeLockRow& row,
+             MyVar& state);
 
     static kit::ClipNeeds needs(const CodeLockRow& row);
 
@@ -45,7 +47,9 @@ class CodeLock : public rt::Clip {
     std::shared_ptr<rt::Clip> dial(int number) const;
     int dialCount() const { return static_cast<int>(row_.targets.size()); }
     bool cluesFound() const;
+    void setRootDownButtonVisible(bool visible);
 
+    Ads& root_;
     const CodeLockRow& row_;
     MyVar& state_;
     // Element 0 is unused: Arr1 holds the dial numbers in checking order, Arr2 the target frame

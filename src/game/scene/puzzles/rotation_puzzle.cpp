@@ -30,13 +30,14 @@ constexpr std::string_view kRotateKey = "rot";
 
 }  // namespace
 
-RotationPuzzle::RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state)
-    : rt::Clip(runtime, symbol), state_(state) {
+RotationPuzzle::RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root,
+                               MyVar& state)
+    : rt::Clip(runtime, symbol), root_(root), state_(state) {
     addFrameScript(1, [this] { doorFrame(); });
     addFrameScript(kIconsFrame, [this] { iconsFrame(); });
     addFrameScript(kPuzzleFrame, [this] { puzzleFrame(); });
-    addFrameScript(kSolvedAnimationFrame, [this] { lockInput(this->runtime()); });
-    addFrameScript(kUnlockFrame, [this] { unlockInput(this->runtime()); });
+    addFrameScript(kSolvedAnimationFrame, [this] { root_.DisabledFunc(); });
+    addFrameScript(kUnlockFrame, [this] { root_.EnabledFunc(); });
     addFrameScript(kMagnetFrame, [this] { magnetFrame(); });
 }
 
@@ -90,7 +91,7 @@ void RotationPuzzle::puzzleFrame() {
         gotoAndStop("a5");
         return;
     }
-    unlockInput(runtime());
+    root_.EnabledFunc();
     startPuzzle();
 }
 
@@ -98,7 +99,7 @@ void RotationPuzzle::magnetFrame() {
     stop();
     static const kit::PickUp magnet{
         .instance = "magnet1", .item = 53, .taken = "MagnetTakeArr[1]", .alsoSet = {"FrmArr[37]"}};
-    kit::pickUpStep(*this, state_, magnet);
+    kit::pickUpStep(*this, root_, state_, magnet);
 }
 
 void RotationPuzzle::startPuzzle() {
@@ -120,7 +121,7 @@ std::shared_ptr<rt::DisplayObject> RotationPuzzle::piece(int k) const {
 }
 
 void RotationPuzzle::slotTapped(int k) {
-    if (auto root = Ads::of(runtime())) root->playSound("numtext");
+    root_.playSound("numtext");
     std::visit(Overloaded{
                    [](const rotation::Ignored&) {},
                    [this](const rotation::Selected& s) {
@@ -139,14 +140,14 @@ void RotationPuzzle::startMove(const rotation::Move& move) {
         endSelection(move.piece);
         return;
     }
-    lockInput(runtime());
+    root_.DisabledFunc();
     if (move.rotation) moving->setRotation(*move.rotation);
     runtime().tweens().to(moving, kSlideSeconds, {.x = place->x(), .y = place->y()},
                           rt::Ease::QuadOut, [this, moved = move.piece] { endSelection(moved); });
 }
 
 void RotationPuzzle::endSelection(std::optional<int> selected) {
-    unlockInput(runtime());
+    root_.EnabledFunc();
     if (selected) {
         if (auto p = piece(*selected)) p->setGlow(false);
     }
@@ -157,7 +158,7 @@ void RotationPuzzle::quarterTurn() {
     auto turntable = Clip::clip("hit14");
     auto button = childByName(kRotateKey);
     if (!turntable || !button) return;
-    lockInput(runtime());
+    root_.DisabledFunc();
     const rotation::Turn turn = board_.quarterTurn();
     if (turn.carried) {
         // The piece turns drawn on the turntable, whose frame k shows piece k.
@@ -185,7 +186,7 @@ void RotationPuzzle::quarterTurnEnded(const rotation::Turn& turn) {
 }
 
 void RotationPuzzle::solved() {
-    lockInput(runtime());
+    root_.DisabledFunc();
     state_.SwapDone = true;
     if (auto button = childByName(kRotateKey)) disarmTap(*button, kRotateKey);
     for (int k = 1; k <= rotation::kSlots; ++k) {

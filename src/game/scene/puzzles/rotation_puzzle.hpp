@@ -8,6 +8,7 @@
 
 #include "game/scene/kit/clip_needs.hpp"
 #include "game/scene/puzzles/rotation_board.hpp"
+#include "game/shell/root_link.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
@@ -15,7 +16,7 @@ namespace game {
 
 class RotationPuzzle : public rt::Clip {
   public:
-    RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state);
+    RotationPuzzle(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, MyVar& state);
 
     static kit::ClipNeeds needs();
 
@@ -36,6 +37,7 @@ class RotationPuzzle : public rt::Clip {
     std::shared_ptr<rt::DisplayObject> piece(int k) const;
 
     rotation::Board board_;  // set up afresh each time the puzzle starts
+    Ads& root_;
     MyVar& state_;
 };
 

@@ -21,13 +21,13 @@ std::string woodName(int k) {
 
 }  // namespace
 
-WoodPile::WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state)
-    : rt::Clip(runtime, symbol), state_(state) {
+WoodPile::WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, MyVar& state)
+    : rt::Clip(runtime, symbol), root_(root), state_(state) {
     addFrameScript(1, [this] {
         stop();
         if (state_.GlassHitArr.is(3)) gotoAndStop("a3");
     });
-    addFrameScript(2, [this] { lockInput(this->runtime()); });
+    addFrameScript(2, [this] { root_.DisabledFunc(); });
     addFrameScript(kRestFrame, [this] { rest(); });
 }
 
@@ -39,13 +39,11 @@ kit::ClipNeeds WoodPile::needs() {
 
 void WoodPile::rest() {
     stop();
-    auto root = Ads::of(runtime());
-    if (!root) return;
     auto keepAlive = shared_from_this();
     // The glass comes back (or is retired) once for this use; its fly-in unlocks input.
     if (state_.GlassHitArr.is(3) && !state_.glass3_hitted) {
         state_.glass3_hitted = true;
-        root->GlassFun();
+        root_.GlassFun();
     }
     if (!destroyed()) setUpPile();
 }
@@ -69,7 +67,7 @@ void WoodPile::clearWood(int k) {
     if (!piece) return;
     state_.WoodArr.set(k);
     disarmTap(*piece, kTapKey);
-    lockInput(runtime());
+    root_.DisabledFunc();
     rt::Handle<WoodPile> self(std::static_pointer_cast<WoodPile>(shared_from_this()));
     rt::Handle<rt::DisplayObject> faded(piece);
     runtime().tweens().to(piece, kFadeSeconds, {.alpha = 0}, rt::Ease::QuadOut, [self, faded] {
@@ -77,7 +75,7 @@ void WoodPile::clearWood(int k) {
         auto gone = faded.lock();
         if (!pile || !gone) return;
         gone->setVisible(false);
-        unlockInput(pile->runtime());
+        pile->root_.EnabledFunc();
         pile->armRod();
     });
 }
@@ -95,13 +93,12 @@ void WoodPile::armRod() {
 
 void WoodPile::takeRod() {
     auto rod = childByName("rod1");
-    auto root = Ads::of(runtime());
-    if (!rod || !root) return;
+    if (!rod) return;
     state_.RodTakeArr.set(1);
     state_.FrmArr.set(kView);
     disarmTap(*rod, kTapKey);
     rod->setVisible(false);
-    root->subtakeInv(kRodItem);
+    root_.subtakeInv(kRodItem);
 }
 
 }  // namespace game

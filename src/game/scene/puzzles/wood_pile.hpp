@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/scene/kit/clip_needs.hpp"
+#include "game/shell/root_link.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/clip.hpp"
 
@@ -14,7 +15,7 @@ class WoodPile : public rt::Clip {
   public:
     static constexpr const char* kClassName = "Symbol70_438";
 
-    WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol, MyVar& state);
+    WoodPile(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root, MyVar& state);
 
     static kit::ClipNeeds needs();
 
@@ -25,6 +26,7 @@ class WoodPile : public rt::Clip {
     void armRod();
     void takeRod();
 
+    Ads& root_;
     MyVar& state_;
 };
 
