@@ -67,6 +67,22 @@ void giveBackPart(Ads& root, const CountedItem& item) {
     showPartCount(root, item);
 }
 
+void Ads::PtextFun() {
+    showPartCount(*this, pieces());
+}
+void Ads::StextFun() {
+    showPartCount(*this, sticks());
+}
+void Ads::LtextFun() {
+    showPartCount(*this, ladderRopes());
+}
+
+void Ads::ResumeTextFun() {
+    PtextFun();
+    StextFun();
+    LtextFun();
+}
+
 void Ads::PieceStartFun1() {
     zoomInPart(*this, pieces());
 }

@@ -1,6 +1,7 @@
 // Taking an item: it enters the list at the front and its picture flies into the bar.
 #include <algorithm>
 
+#include "game/inventory/inventory.hpp"
 #include "game/shell/ads.hpp"
 #include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
@@ -17,18 +18,21 @@ constexpr double kParkedX = -500;
 
 }  // namespace
 
-void Ads::subtakeInv(int id) {
-    playSound("Button");
+void Inventory::take(int id) {
+    root_.playSound("Button");
     // The list holds an id once: taking one that is already held brings it to the front.
+    std::vector<int>& array = fields_.array;
     std::erase(array, id);
     array.push_back(id);
     std::rotate(array.rbegin(), array.rbegin() + 1, array.rend());
-    if (auto item = findPath("pannals.content.md" + std::to_string(id))) item->setY(kTakenItemY);
-    auto proxy = childByName("called");
+    if (auto item = root_.findPath("pannals.content.md" + std::to_string(id))) {
+        item->setY(kTakenItemY);
+    }
+    auto proxy = root_.childByName("called");
     if (!proxy) return;
     if (auto pictures = std::dynamic_pointer_cast<rt::Clip>(proxy)) pictures->gotoAndStop(id);
     proxy->setAlpha(1);
-    DisabledFunc();
+    root_.DisabledFunc();
     const bool isShort = fliesInShort(state_, id);
     if (isShort) markShortFlyIn(state_, id);
     rt::Sequence flight(proxy);
@@ -36,39 +40,32 @@ void Ads::subtakeInv(int id) {
         proxy->setPosition(kShortStart.x, kShortStart.y);
         flight.tween(0.3, {.x = kBarEntry.x, .y = kBarEntry.y});
     } else {
-        const rt::Point tapped = runtime().stage().pointer();
+        const rt::Point tapped = root_.runtime().stage().pointer();
         proxy->setPosition(tapped.x, tapped.y);
         flight.tween(0.5, {.x = kZoomPoint.x, .y = kZoomPoint.y, .scaleX = 2, .scaleY = 2})
-            .call([this, proxy] { zoomfun1(proxy); })
+            .call([this] { holdInput(); })
             .tween(0.3, {.scaleX = 1, .scaleY = 1})
-            .call([this, proxy] { zoomfun2(proxy); })
+            .call([this] { holdInput(); })
             .tween(0.3, {.x = kBarEntry.x, .y = kBarEntry.y}, rt::Ease::SineIn);
     }
-    flight.call([this, proxy] { forloop2(proxy); }).start();
+    flight.call([this, proxy] { land(proxy); }).start();
 }
 
-// The enlarged picture shrinks back in place.
-void Ads::zoomfun1(const rt::DisplayPtr&) {
-    DisabledFunc();
+void Inventory::holdInput() {
+    root_.DisabledFunc();
 }
 
-// The picture heads for the bar.
-void Ads::zoomfun2(const rt::DisplayPtr&) {
-    DisabledFunc();
-}
-
-void Ads::forloop2(const rt::DisplayPtr& proxy) {
-    DisabledFunc();
+void Inventory::land(const rt::DisplayPtr& proxy) {
+    root_.DisabledFunc();
     proxy->setX(kParkedX);
-    funloop();
-    barView_.showFirst(static_cast<int>(array.size()));
+    settleSlots();
+    barView_.showFirst(count());
 }
 
-void Ads::funloop() {
-    auto content = findPath("pannals.content");
-    if (content) {
-        for (std::size_t k = 0; k < array.size(); ++k) {
-            auto item = content->child<rt::Clip>("md" + std::to_string(array[k]));
+void Inventory::settleSlots() {
+    if (auto content = root_.findPath("pannals.content")) {
+        for (std::size_t k = 0; k < fields_.array.size(); ++k) {
+            auto item = content->child<rt::Clip>("md" + std::to_string(fields_.array[k]));
             auto slot = content->childByName("nn" + std::to_string(k));
             if (!item || !slot) continue;
             item->setPosition(slot->x(), slot->y());
@@ -77,7 +74,7 @@ void Ads::funloop() {
             item->setAlpha(1);
         }
     }
-    EnabledFunc();
+    root_.EnabledFunc();
 }
 
 }  // namespace game

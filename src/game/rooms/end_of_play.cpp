@@ -1,7 +1,9 @@
 // What the final door does to the root clip once its key is in: no view counts as open, the
 // navigation goes, the interstitial countdown stops, and the end screen follows its animation.
+#include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
+#include "runtime/runtime.hpp"
 
 namespace game {
 
@@ -19,16 +21,25 @@ void Ads::hideNavigationButtons() {
     }
 }
 
-void Ads::stopCountdownTimer() {
-    if (tInt) tInt->stop();
-}
-
 void Ads::setGameOver() {
     gameStatus = true;
 }
 
 void Ads::showEndScreen() {
     gotoAndStop("finalpages");
+}
+
+void Ads::allremovedfuns() {
+    clock_.stopClock();
+    for (std::string_view name : kNavigationButtons) {
+        if (auto button = childByName(name)) {
+            button->removeTouchListener(rt::TouchKind::Press, std::string(name) + "Fun");
+        }
+    }
+    if (auto pause = childByName("mute_btn"))
+        pause->removeTouchListener(rt::TouchKind::Press, "mutefun");
+    inventory_.disarm();
+    runtime().stage().removeReleaseListener("hitfunscheck");
 }
 
 }  // namespace game

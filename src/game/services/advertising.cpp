@@ -121,28 +121,6 @@ void Ads::showPendingInterstitial() {
     services_.ads->showPendingInterstitial();
 }
 
-void Ads::initAds() {
-    if (gameStatus) {
-        tInt.reset();
-        return;
-    }
-    timeCnt = kCountdownSeconds;
-    startCountdownTimer();
-}
-
-void Ads::timerFun() {
-    if (timedeactive || !gametimeStart || gametimePause || state_.monVal || state_.Hint_clicked ||
-        countdownShowing() || gameStatus) {
-        return;
-    }
-    timeCnt -= 1;
-    if (timeCnt <= 0) {
-        timeCnt = kCountdownSeconds;
-        if (auto countdown = clip("nMc")) countdown->gotoAndStop("adv");
-        startCountdownTimer();
-    }
-}
-
 bool Ads::countdownShowing() const {
     auto countdown = clip("nMc");
     return countdown && countdown->currentLabel() == "adv";

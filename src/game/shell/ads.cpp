@@ -11,6 +11,9 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
       services_(services),
       fields_(fields),
       state_(state),
+      inventory_(*this, *this, state),
+      drag_(*this, *this, inventory_),
+      clock_(*this, *this, state),
       store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log,
                                            services.storeFiles())),
       serviceState_(std::make_unique<ServiceState>(runtime)) {

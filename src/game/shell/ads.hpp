@@ -1,5 +1,9 @@
 // The root clip: the application, its eleven screens and every handler more than one clip uses.
-// Its member functions live in the folder of the subsystem they belong to.
+// It owns its parts: the inventory (inventory/inventory.hpp), the drag session
+// (inventory/drag_session.hpp), the game clock (shell/game_clock.hpp) and what it keeps of the
+// outside services (services/service_state.hpp); the handlers of a part are one-line members
+// that forward to it. Its other member functions live in the folder of the subsystem they
+// belong to.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/inventory/bar_controls.hpp"
-#include "game/inventory/inventory_bar_view.hpp"
+#include "game/inventory/drag_session.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/services/service_state.hpp"
+#include "game/shell/game_clock.hpp"
 #include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
@@ -25,7 +30,8 @@
 
 namespace game {
 
-// The root clip's named fields of play are its RootFields.
+// The root clip's named fields of play are its RootFields; each part reads and writes its own
+// struct of them.
 class Ads : public rt::Clip, public RootFields {
   public:
     Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServices& services,
@@ -50,14 +56,19 @@ class Ads : public rt::Clip, public RootFields {
     void handleKeys(platform::Key key);
     void onQuitRequest();
 
-    // --- clock, sound and pause (shell/clock_sound_pause.cpp)
-    void gametimer();
+    // --- the game clock and the interstitial countdown (shell/game_clock.hpp)
+    void gametimer() { clock_.tick(); }
+    void startClockTimer() { clock_.startClock(); }
+    void startCountdownTimer() { clock_.startCountdown(); }
+    void stopCountdownTimer() { clock_.stopCountdown(); }
+    void initAds() { clock_.beginCountdown(); }
+    void timerFun() { clock_.countdownTick(); }
+
+    // --- sound and pause (shell/sound_and_pause.cpp)
     void playSound(std::string_view name);
     void mutefun();
     void MutePauseFun();
     void BgonFun();
-    void startClockTimer();
-    void startCountdownTimer();
     // The interstitial countdown clip `nMc` is at "adv": its animation shows, the counts hold.
     bool countdownShowing() const;
 
@@ -82,36 +93,44 @@ class Ads : public rt::Clip, public RootFields {
     void clearDownPressed();
     void clearTopCount();
     void hideNavigationButtons();
-    void stopCountdownTimer();
     void setGameOver();
     void showEndScreen();
 
-    // --- inventory bar (inventory/inventory_bar.cpp)
-    void RemFun();
-    void layOutBar();
-    void inventrys();
+    // --- the inventory: the bar and the fly-in (inventory/inventory.hpp)
+    void RemFun() { inventory_.restIcons(); }
+    void layOutBar() { inventory_.layOut(); }
+    void inventrys() { inventory_.arm(); }
+    InventoryBarView& barView() { return inventory_.view(); }
+    int itemCount() const { return inventory_.count(); }
+    void setIconFrame(int id, int frame) { inventory_.setIconFrame(id, frame); }
+    void subtakeInv(int id) { inventory_.take(id); }
+    void zoomfun1(const rt::DisplayPtr&) { inventory_.holdInput(); }
+    void zoomfun2(const rt::DisplayPtr&) { inventory_.holdInput(); }
+    void forloop2(const rt::DisplayPtr& proxy) { inventory_.land(proxy); }
+    void funloop() { inventory_.settleSlots(); }
+
+    // --- the drag session: pressing an item, the examine panel, the drop
+    // (inventory/drag_session.hpp; the rule table: use/use_rules.hpp)
+    void pannalscontentclicks(const rt::TouchEvent& event) { drag_.press(event); }
+    void btncloserfuns() { drag_.closePanel(); }
+    void hitfunscheck() { drag_.release(); }
+    void failDrop() { drag_.failDrop(); }
+    void coomonremo() { drag_.consume(); }
+    void allhidefun() { drag_.flyBack(); }
+    void showobjects() { drag_.showItems(); }
+    void boolabcdstru() { drag_.endDropGuard(); }
+    void putBackLiftedItem() { drag_.putBackLiftedItem(); }
+    void endStageDrag() { drag_.endStageDrag(); }
+    DragSession& drag() { return drag_; }
+
+    // --- the end of play's disarming (rooms/end_of_play.cpp)
+    void allremovedfuns();
+
+    // --- counted items (inventory/counted_items.cpp)
     void ResumeTextFun();
     void PtextFun();
     void StextFun();
     void LtextFun();
-    void allremovedfuns();
-    InventoryBarView& barView() { return barView_; }
-    int itemCount() const { return static_cast<int>(array.size()); }
-    // The icon state clip pannals.content.md<id>.bb stops at `frame`.
-    void setIconFrame(int id, int frame);
-
-    // --- pick-up fly-in (inventory/fly_in.cpp)
-    void subtakeInv(int id);
-    void zoomfun1(const rt::DisplayPtr& proxy);
-    void zoomfun2(const rt::DisplayPtr& proxy);
-    void forloop2(const rt::DisplayPtr& proxy);
-    void funloop();
-
-    // --- pressing an item, the examine panel, dragging (inventory/item_press.cpp)
-    void pannalscontentclicks(const rt::TouchEvent& event);
-    void btncloserfuns();
-
-    // --- counted items (inventory/counted_items.cpp)
     void PieceStartFun1();
     void PieceStartTween2();
     void PieceCountFun1();
@@ -124,19 +143,6 @@ class Ads : public rt::Clip, public RootFields {
     void LadderRopeStartTween2();
     void LadderRopeCountFun1();
     void LadderRopeCountFun2();
-
-    // --- drop resolution (use/drop_resolution.cpp)
-    void hitfunscheck();
-    void failDrop();
-    void coomonremo();
-    void allhidefun();
-    void showobjects();
-    void boolabcdstru();
-    // A drag that became a scroll of the bar: the lifted item is back in its slot at once, as
-    // a failed drop leaves it, with no flight back, no drop guard and no sound.
-    void putBackLiftedItem();
-    // The pointer shown again, the proxy no longer dragged, no release resolves a drop.
-    void endStageDrag();
 
     // --- items leaving and coming back (use/item_consumption.cpp)
     void Cloth2TakeFun();
@@ -199,8 +205,6 @@ class Ads : public rt::Clip, public RootFields {
     void showSmartBanner();
     void banner_new();
     void destroyAd();
-    void initAds();
-    void timerFun();
     void preloadInterstitialAd();
     void showPendingInterstitial();
     void showInterstitialAd();
@@ -243,12 +247,8 @@ class Ads : public rt::Clip, public RootFields {
     MyVar& state() { return state_; }
     platform::KeyValueStore& store() { return *store_; }
 
-    // Handles: timers and clips held by the root clip; never saved.
-    std::unique_ptr<rt::Timer> gid;   // the clock's one-second timer
-    std::unique_ptr<rt::Timer> tInt;  // the interstitial countdown's one-second timer
-    rt::Handle<rt::Clip> MClip;       // the close-up view opened last
-    rt::Handle<rt::DisplayObject> dummymovieclip;
-    rt::Handle<rt::DisplayObject> anothermov;
+    // The close-up view opened last; never saved.
+    rt::Handle<rt::Clip> MClip;
 
   private:
     void registerFrameScripts();
@@ -266,8 +266,9 @@ class Ads : public rt::Clip, public RootFields {
     platform::PlatformServices& services_;
     FieldRegistry& fields_;
     MyVar& state_;
-    InventoryBarView barView_;
-    BarControls barControls_;
+    Inventory inventory_;
+    DragSession drag_;
+    GameClock clock_;
     std::unique_ptr<platform::KeyValueStore> store_;
     SaveNotice saveNotice_;
     std::unique_ptr<ServiceState> serviceState_;

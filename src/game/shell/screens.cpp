@@ -99,7 +99,7 @@ void Ads::playNow() {
     playSound("Button");
     gametimeStart = false;
     gameStatus = false;
-    tInt.reset();
+    clock_.dropCountdown();
     destroyAd();
     store_->clear();
     state_.reset_fun();

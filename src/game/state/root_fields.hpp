@@ -27,33 +27,47 @@ inline constexpr int kMaxPlaySeconds = 10 * 366 * 24 * 60 * 60;
 // Seven points a second for ten years no longer fit in 32 bits.
 inline constexpr std::int64_t kMaxScore = std::int64_t{kPointsPerSecond} * kMaxPlaySeconds;
 
-struct RootFields {
-    // Every field at its initial value.
-    RootFields();
+// The drag session's fields: the item pressed last, where, and the guards around a drop.
+struct DragFields {
+    bool DragClip;   // the examine panel shows the item pressed
+    bool coomonboo;  // an item is lifted: a further press is ignored
+    bool abcdefgh;   // the drop guard: releases are ignored for a moment after a drop
+    int ans;         // the id of the item pressed last
+    double valx;     // pointer at the last press on an item; a failed drop returns there
+    double valy;
+};
 
-    bool gametimeStart;
-    bool gameStatus;
-    bool once;
+// The inventory's fields: the ids held, the newest first, and how many items there are.
+struct InventoryFields {
+    std::vector<int> array;
+    int total;
+};
+
+// The game clock and score, with their pause, and the interstitial countdown.
+struct ClockFields {
+    bool gametimeStart;  // the game is in play: the clock may run
     bool gametimePause;
     bool timedeactive;
-    double timeCnt;
     bool timerbool;
-    int timerunss;
+    double timeCnt;  // seconds left of the interstitial countdown
+    int timerunss;   // seconds played
     std::string min;
     std::string sec;
     std::int64_t score;
-    std::vector<int> array;
-    int total;
+};
+
+// Every named field of the root clip. The parts of the root clip each see their own struct of
+// them; the rest belong to the root clip itself.
+struct RootFields : DragFields, InventoryFields, ClockFields {
+    // Every field at its initial value.
+    RootFields();
+
+    bool gameStatus;
+    bool once;
     bool ef_mut;
     bool hasWifi;
     bool hasMobile;
     bool adStatus;
-    bool DragClip;
-    bool coomonboo;
-    bool abcdefgh;
-    int ans;
-    double valx;  // pointer at the last press on an item; a failed drop returns there
-    double valy;
     // Fields only the save record carries.
     std::vector<std::string> clueArr;
     FieldValue backArray;

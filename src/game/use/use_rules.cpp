@@ -70,7 +70,7 @@ void apply(Ads& root, const UseRule& rule) {
 }  // namespace
 
 bool applyFirstUseRule(Ads& root, std::span<const UseRule> rules) {
-    auto proxy = root.dummymovieclip.lock();
+    auto proxy = root.drag().dummymovieclip.lock();
     if (!proxy) return false;
     for (const UseRule& rule : rules) {
         if (!holds(root, rule, *proxy)) continue;

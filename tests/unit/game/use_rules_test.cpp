@@ -55,8 +55,8 @@ struct UseRulesTest : ::testing::Test {
         item->vars()["id"] = 29.0;
         proxy->vars()["id"] = 29.0;
         proxy->gotoAndStop(29);
-        root().dummymovieclip = proxy;
-        root().anothermov = item;
+        root().drag().dummymovieclip = proxy;
+        root().drag().anothermov = item;
         const rt::Point over = root().findPath(path)->stageBounds().centre();
         proxy->setPosition(over.x, over.y);
         return game::applyFirstUseRule(root(), rules);

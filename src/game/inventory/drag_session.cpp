@@ -1,0 +1,149 @@
+// A press on an item in the bar, the drag of its picture and the end of the drop. Releases
+// within 100 ms of a resolved drop are ignored.
+#include "game/inventory/drag_session.hpp"
+
+#include <string>
+
+#include "game/inventory/counted_items.hpp"
+#include "game/inventory/examinable_items.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/shell/ads.hpp"
+#include "game/use/use_rules.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+constexpr rt::Point kPanelOpen{0, 0};
+constexpr rt::Point kPanelClosed{900, 0};
+constexpr double kDropGuardMs = 100;
+constexpr double kReturnSeconds = 0.3;
+constexpr double kProxyAwayX = 1500;
+
+std::shared_ptr<rt::Clip> clipOf(const rt::Handle<rt::DisplayObject>& handle) {
+    return std::dynamic_pointer_cast<rt::Clip>(handle.lock());
+}
+
+}  // namespace
+
+DragSession::DragSession(Ads& root, DragFields& fields, Inventory& inventory)
+    : root_(root), fields_(fields), inventory_(inventory) {}
+
+void DragSession::press(const rt::TouchEvent& event) {
+    root_.playSound("Button");
+    if (fields_.coomonboo) return;
+    auto pressed = std::dynamic_pointer_cast<rt::Clip>(event.currentTarget);
+    auto proxy = root_.child<rt::Clip>("called");
+    auto panel = root_.child<rt::Clip>("panel");
+    if (!pressed || !proxy || !panel) return;
+    fields_.coomonboo = true;
+    fields_.ans = std::stoi(pressed->name().substr(2));
+    anothermov = pressed;
+    dummymovieclip = proxy;
+    proxy->vars()["id"] = pressed->number("id");
+    proxy->gotoAndStop(fields_.ans);
+    rt::Stage& stage = root_.runtime().stage();
+    const rt::Point pointer = stage.pointer();
+    fields_.valx = pointer.x;
+    fields_.valy = pointer.y;
+
+    if (const auto frame = examineFrame(fields_.ans)) {
+        if (panel->currentFrame() == 1 || panel->currentFrame() == *frame) {
+            fields_.DragClip = true;
+            pressed->gotoAndStop(1);
+            panel->setPosition(kPanelOpen.x, kPanelOpen.y);
+            panel->gotoAndStop(*frame);
+            fields_.coomonboo = false;
+            return;
+        }
+    }
+
+    if (const CountedItem* counted = countedItem(fields_.ans)) {
+        const int& held = root_.state().*counted->count;
+        if (held >= 1) {
+            liftPart(root_, *counted);
+            pressed->gotoAndStop(held <= 0 ? 2 : 1);
+        }
+    } else {
+        pressed->gotoAndStop(2);
+    }
+    stage.setPointerVisible(false);
+    proxy->setAlpha(1);
+    stage.startDrag(proxy);
+    stage.addReleaseListener("hitfunscheck", [this](rt::Point) { release(); });
+}
+
+void DragSession::closePanel() {
+    root_.playSound("Button");
+    inventory_.restIcons();
+    fields_.DragClip = false;
+    auto panel = root_.child<rt::Clip>("panel");
+    if (panel) panel->setPosition(kPanelClosed.x, kPanelClosed.y);
+    if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
+    if (panel) panel->gotoAndStop(1);
+}
+
+void DragSession::release() {
+    if (fields_.abcdefgh) return;
+    if (applyFirstUseRule(root_)) return;
+    failDrop();
+}
+
+void DragSession::failDrop() {
+    if (const CountedItem* counted = countedItem(fields_.ans)) giveBackPart(root_, *counted);
+    root_.playSound("Refused");
+    flyBack();
+    fields_.abcdefgh = true;
+    root_.delay(kDropGuardMs, [this] { endDropGuard(); });
+}
+
+void DragSession::putBackLiftedItem() {
+    if (const CountedItem* counted = countedItem(fields_.ans)) giveBackPart(root_, *counted);
+    endStageDrag();
+    if (auto proxy = root_.childByName("called")) proxy->setX(kProxyAwayX);
+    if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
+    fields_.coomonboo = false;
+}
+
+void DragSession::endStageDrag() {
+    rt::Stage& stage = root_.runtime().stage();
+    stage.setPointerVisible(true);
+    stage.stopDrag();
+    stage.removeReleaseListener("hitfunscheck");
+}
+
+void DragSession::consume() {
+    rt::Stage& stage = root_.runtime().stage();
+    stage.setPointerVisible(true);
+    if (auto proxy = root_.childByName("called")) proxy->setX(kProxyAwayX);
+    stage.stopDrag();
+    auto pressed = clipOf(anothermov);
+    if (pressed) pressed->gotoAndStop(1);
+    stage.removeReleaseListener("hitfunscheck");
+    fields_.coomonboo = false;
+    if (pressed) inventory_.remove(*pressed);
+    inventory_.layOut();
+}
+
+void DragSession::flyBack() {
+    root_.DisabledFunc();
+    endStageDrag();
+    if (auto proxy = root_.childByName("called")) {
+        root_.runtime().tweens().to(proxy, kReturnSeconds, {.x = fields_.valx, .y = fields_.valy},
+                                    rt::Ease::SineIn, [this] { showItems(); });
+    }
+    fields_.coomonboo = false;
+}
+
+void DragSession::showItems() {
+    root_.EnabledFunc();
+    if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
+    if (auto proxy = root_.childByName("called")) proxy->setX(kProxyAwayX);
+    inventory_.showAll();
+}
+
+void DragSession::endDropGuard() {
+    fields_.abcdefgh = false;
+}
+
+}  // namespace game

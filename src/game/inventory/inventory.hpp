@@ -1,0 +1,55 @@
+// The inventory: the list of the items held (InventoryFields::array, the newest first), the bar
+// that shows them (its view and its scrolling controls) and the fly-in of an item taken.
+#pragma once
+
+#include "game/inventory/bar_controls.hpp"
+#include "game/inventory/inventory_bar_view.hpp"
+#include "game/state/my_var.hpp"
+#include "game/state/root_fields.hpp"
+#include "runtime/display_object.hpp"
+
+namespace game {
+
+class Ads;
+
+class Inventory {
+  public:
+    Inventory(Ads& root, InventoryFields& fields, MyVar& state);
+
+    InventoryBarView& view() { return barView_; }
+    int count() const { return static_cast<int>(fields_.array.size()); }
+
+    // Each item clip answers a press, the examine panel's close button its press; the bar's
+    // view and controls are set up.
+    void arm();
+    // No item clip answers a press any longer.
+    void disarm();
+    // Each item held in its slot, in the order of the list.
+    void layOut();
+    // Each item clip at its resting frame.
+    void restIcons();
+    // The icon state clip pannals.content.md<id>.bb stops at `frame`.
+    void setIconFrame(int id, int frame);
+    // Every item clip visible again.
+    void showAll();
+    // The item of `item`'s clip used up: out of the list, its clip out of sight.
+    void remove(rt::DisplayObject& item);
+
+    // Taking an item: it enters the list at the front and its picture flies into the bar.
+    void take(int id);
+    // The fly-in's steps: input stays locked while the picture shrinks back and heads for
+    // the bar; when it lands, the bar shows the new list from its top.
+    void holdInput();
+    void land(const rt::DisplayPtr& proxy);
+    // Each item of the list shown at rest in its slot; input unlocked.
+    void settleSlots();
+
+  private:
+    Ads& root_;
+    InventoryFields& fields_;
+    MyVar& state_;
+    InventoryBarView barView_;
+    BarControls barControls_;
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/shell/game_clock.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "game/shell/ads.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kTickMs = 1000;
+
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+}  // namespace
+
+GameClock::GameClock(Ads& root, ClockFields& fields, MyVar& state)
+    : root_(root), fields_(fields), state_(state) {}
+
+void GameClock::tick() {
+    ClockFields& f = fields_;
+    if (f.timerbool || !f.gametimeStart || f.timedeactive || f.gametimePause || state_.monVal ||
+        state_.Hint_clicked || root_.countdownShowing() || f.timerunss >= kMaxPlaySeconds) {
+        return;
+    }
+    ++f.timerunss;
+    f.min = twoDigits(f.timerunss / 60);
+    f.sec = twoDigits(f.timerunss % 60);
+    // The score stops at its limit as the clock does, so every record saved loads again.
+    f.score = std::min(f.score + kPointsPerSecond, kMaxScore);
+    if (auto clock = root_.textField("timer_txt")) clock->setText(f.min + ":" + f.sec);
+}
+
+void GameClock::startClock() {
+    gid = std::make_unique<rt::Timer>(root_.runtime().clock(), kTickMs, [this] { tick(); });
+    gid->start();
+}
+
+void GameClock::stopClock() {
+    if (gid) gid->stop();
+}
+
+void GameClock::beginCountdown() {
+    if (root_.gameStatus) {
+        dropCountdown();
+        return;
+    }
+    fields_.timeCnt = kCountdownSeconds;
+    startCountdown();
+}
+
+void GameClock::countdownTick() {
+    const ClockFields& f = fields_;
+    if (f.timedeactive || !f.gametimeStart || f.gametimePause || state_.monVal ||
+        state_.Hint_clicked || root_.countdownShowing() || root_.gameStatus) {
+        return;
+    }
+    fields_.timeCnt -= 1;
+    if (fields_.timeCnt <= 0) {
+        fields_.timeCnt = kCountdownSeconds;
+        if (auto countdown = root_.clip("nMc")) countdown->gotoAndStop("adv");
+        startCountdown();
+    }
+}
+
+void GameClock::startCountdown() {
+    tInt =
+        std::make_unique<rt::Timer>(root_.runtime().clock(), kTickMs, [this] { countdownTick(); });
+    tInt->start();
+}
+
+void GameClock::stopCountdown() {
+    if (tInt) tInt->stop();
+}
+
+void GameClock::dropCountdown() {
+    tInt.reset();
+}
+
+void GameClock::pause() {
+    fields_.gametimePause = true;
+    fields_.timerbool = true;
+    stopCountdown();
+    stopClock();
+}
+
+void GameClock::resume() {
+    fields_.timerbool = false;
+    fields_.gametimePause = false;
+    startCountdown();
+    startClock();
+}
+
+}  // namespace game

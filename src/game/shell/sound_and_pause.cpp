@@ -1,0 +1,30 @@
+// Sound effects and the pause button: the pause menu holds the clock and the countdown.
+#include "game/shell/ads.hpp"
+#include "runtime/runtime.hpp"
+
+namespace game {
+
+void Ads::playSound(std::string_view name) {
+    if (ef_mut) return;
+    services_.sound->play(name);
+}
+
+void Ads::mutefun() {
+    playSound("Button");
+    if (clock_.paused()) return;
+    if (auto menu = childByName("mute_bg")) menu->setVisible(true);
+    clock_.pause();
+}
+
+void Ads::MutePauseFun() {
+    playSound("Button");
+    clock_.resume();
+}
+
+void Ads::BgonFun() {
+    if (auto menu = clip("mute_bg")) {
+        if (auto soundSwitch = menu->clip("bg_snd")) soundSwitch->gotoAndStop(1);
+    }
+}
+
+}  // namespace game
