@@ -141,43 +141,6 @@ class Ads : public rt::Clip, public RootFields {
     // The pointer shown again, the proxy no longer dragged, no release resolves a drop.
     void endStageDrag();
 
-    // --- items leaving and coming back (use/item_consumption.cpp)
-    void Cloth2TakeFun();
-    void Sickle1TakeFun();
-    void Bowl1TakeFun();
-    void Ladder1TakeFun();
-    void StoneTakeFun();
-    void Key2TakeFun();
-    void Bag1TakeFun();
-    void Scroll1TakeFun();
-    void GlassTakeFun();
-    void HacksawPieceTakeFun();
-    void Petrolcan1TakeFun();
-    void SickleTakeFun();
-    void Bucket1TakeFun();
-    void PetrolcanTakeFun();
-    void CuttingPlier1TakeFun();
-    void Hammer1TakeFun();
-    void HammerTakeFun();
-    void Hook1TakeFun();
-    void Magnet1TakeFun();
-    void RopeTakeFun();
-    void Screwdriver1TakeFun();
-    void Trowel1TakeFun();
-    void StoneFun();
-    void GlassFun();
-    void HacksawPieceFun();
-    void SickleFun();
-    void PetrolcanFun();
-    void HammerFun();
-    void RopeFun();
-
-    // --- two-part targets (use/pair_checks.cpp)
-    void TubeFun();
-    void PumpFun();
-    void IconFun();
-    void CrowbarFun();
-
     // --- placing the parts of a counted item (use/counted_placement.cpp)
     // Lays one part of `item` in the next free slot of `content`; false when none is free.
     bool placeCountedPart(int item, const rt::ClipPtr& content);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/state/flag_ref.hpp"
+#include "game/use/take_function.hpp"
+#include "game/use/tools.hpp"
 
 namespace game {
 class Ads;
@@ -30,11 +32,12 @@ struct GoIf {
     std::string_view label;
     bool play = false;
 };
-// Hands a used tool back once: when `step` is set and `once` is not, sets `once` and calls fn.
+// Hands a used tool back once: when `step` is set and `once` is not, sets `once` and hands the
+// tool back (or retires it after its last use).
 struct Returns {
     FlagRef step;
     FlagRef once;
-    RootCall fn;
+    ToolRef handBack;  // StoneFun, GlassFun, ...
 };
 struct SetFlag {
     FlagRef flag;
@@ -91,15 +94,15 @@ struct SetOnTake {
 };
 
 // A thing lying ready to take: hidden once taken (or the clip goes to `takenLabel`); otherwise
-// armed. Taking it sets `taken` and `alsoSet`, runs `takeFn` (which removes the examined item
-// from the bar), hides and disarms it, and adds `item` to the inventory; a counted item adds a
-// part instead.
+// armed. Taking it sets `taken` and `alsoSet`, runs `takeFn` (which removes the item it was
+// made from from the bar), hides and disarms it, and adds `item` to the inventory; a counted
+// item adds a part instead.
 struct PickUp {
     std::string_view instance;
     int item;
     FlagRef taken;
     std::vector<SetOnTake> alsoSet = {};
-    RootCall takeFn = nullptr;
+    std::optional<TakeFn> takeFn = {};
     std::string_view takenLabel = {};
     std::optional<SetIcon> icon = {};  // the examined item's icon while the pick-up is armed
     TakenBy by = TakenBy::Tap;
