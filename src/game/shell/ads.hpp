@@ -11,6 +11,7 @@
 
 #include "game/inventory/bar_controls.hpp"
 #include "game/inventory/inventory_bar_view.hpp"
+#include "game/rooms/scene_table.hpp"
 #include "game/services/service_state.hpp"
 #include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
@@ -70,13 +71,8 @@ class Ads : public rt::Clip, public RootFields {
     void Up_btnFun();
     void Down_btnFun();
     void BtnVisible_Fun();
-    void Bg1_Fun() { armViews(1); }
-    void Bg2_Fun() { armViews(2); }
-    void Bg3_Fun() { armViews(3); }
-    void Bg4_Fun() { armViews(4); }
-    void Bg5_Fun() { armViews(5); }
-    void Bg6_Fun() { armViews(6); }
-    void Bg7_Fun() { armViews(7); }
+    // Bg1_Fun..Bg7_Fun: the views of the scene not yet done become tappable.
+    void armViews(const SceneInfo& scene);
     void BlackTweenFun1();
     void BlackTweenFun();
     void coomonfunscalls();
@@ -224,7 +220,6 @@ class Ads : public rt::Clip, public RootFields {
     void frame3Instructions();
     void sceneFrame(int frame);
     void frame11End();
-    void armViews(int scene);
     void openView(const std::shared_ptr<rt::Clip>& view);
     void onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)());
     void showNavigationButton(std::string_view name, void (Ads::*handler)());

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "game/rooms/scene_table.hpp"
 #include "game/state/flag_ref.hpp"
 #include "game/use/take_function.hpp"
 #include "game/use/tools.hpp"
@@ -24,7 +27,16 @@ struct Stop {};
 struct Lock {};    // DisabledFunc: the first frame of an animated step
 struct Unlock {};  // EnabledFunc: the frame before the step's stop frame
 struct Call {
-    RootCall fn;  // BtnVisible_Fun, Bg1_Fun, LadderVisFun, ...
+    RootCall fn;  // BtnVisible_Fun, LadderVisFun, ...
+};
+// The views of a scene become tappable at once, named by the scene's arming handler
+// (Bg1_Fun..Bg7_Fun). Resolved when the row is made, so a name no scene has is an error at
+// start-up.
+struct ArmViews {
+    explicit ArmViews(std::string_view handler) : scene(sceneArmedBy(handler)) {
+        if (!scene) throw std::invalid_argument("no scene armed by " + std::string(handler));
+    }
+    const SceneInfo* scene;
 };
 // Goes to `label` when the condition holds: stops there, or plays from there.
 struct GoIf {
@@ -108,8 +120,8 @@ struct PickUp {
     TakenBy by = TakenBy::Tap;
 };
 
-using Step = std::variant<Stop, Lock, Unlock, Call, GoIf, Returns, SetFlag, SetIcon, ShowIf, HideIf,
-                          ChildAt, Door, TapTo, Give, PickUp>;
+using Step = std::variant<Stop, Lock, Unlock, Call, ArmViews, GoIf, Returns, SetFlag, SetIcon,
+                          ShowIf, HideIf, ChildAt, Door, TapTo, Give, PickUp>;
 
 struct FrameSteps {
     int frame;

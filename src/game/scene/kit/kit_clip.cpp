@@ -37,6 +37,7 @@ bool KitClip::perform(const Step& step) {
                    [&](const Lock&) { root->DisabledFunc(); },
                    [&](const Unlock&) { root->EnabledFunc(); },
                    [&](const Call& c) { ((*root).*c.fn)(); },
+                   [&](const ArmViews& a) { root->armViews(*a.scene); },
                    [&](const GoIf& g) {
                        if (!g.when.holds(state_)) return;
                        if (g.play) {

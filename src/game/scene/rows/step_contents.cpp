@@ -3,7 +3,6 @@
 // arms what the step revealed or records the clue it shows.
 #include "game/scene/rows/rows.hpp"
 #include "game/scene/rows/stepped_clip.hpp"
-#include "game/shell/ads.hpp"
 
 namespace game::rows {
 
@@ -140,7 +139,7 @@ std::vector<ClipRow> stepContents() {
         {"ddsdgs_49",
          {{1, {Stop{}, GoIf{"LadderHitArr[1]", "a3"}}},
           {2, {Lock{}}},
-          {15, {Unlock{}, Call{&Ads::Bg1_Fun}}},
+          {15, {Unlock{}, ArmViews{"Bg1_Fun"}}},
           {16, {Stop{}}}}},
     };
 }
