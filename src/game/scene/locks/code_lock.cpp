@@ -5,6 +5,7 @@
 #include "game/scene/kit/pick_up.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
+#include "game/use/take_function.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -28,7 +29,7 @@ const std::vector<CodeLockRow>& codeLocks() {
          .clues = "SymbolClue1 & SymbolClue2 & SymbolClue3",
          .solved = "SymbolDone",
          .clueView = 26,
-         .takesScrollAndCloth = true,
+         .takeFns = {{.name = "Scroll1TakeFun", .item = 19}, {.name = "Cloth2TakeFun", .item = 65}},
          .unlockFrame = 10,
          .openFrame = 11,
          .pickUp =
@@ -40,7 +41,6 @@ const std::vector<CodeLockRow>& codeLocks() {
          .clues = "WallClue",
          .solved = "WallDone",
          .clueView = 17,
-         .takesScrollAndCloth = false,
          .unlockFrame = 12,
          .openFrame = 13,
          .pickUp = {.instance = "cuttingplier1",
@@ -54,7 +54,6 @@ const std::vector<CodeLockRow>& codeLocks() {
          .clues = "BrickClue",
          .solved = "BrickDone",
          .clueView = 38,
-         .takesScrollAndCloth = false,
          .unlockFrame = 15,
          .openFrame = 16,
          .pickUp =
@@ -165,10 +164,7 @@ void CodeLock::openLock() {
     setRootDownButtonVisible(true);
     row_.solved.set(state_);
     state_.FrmArr.set(row_.clueView);
-    if (row_.takesScrollAndCloth) {
-        root_.Scroll1TakeFun();
-        root_.Cloth2TakeFun();
-    }
+    for (const TakeFn& takeFn : row_.takeFns) runTakeFn(root_, takeFn);
     for (int d = 1; d <= dialCount(); ++d) {
         if (auto dialClip = dial(d)) disarmTap(*dialClip, kDialKey);
     }

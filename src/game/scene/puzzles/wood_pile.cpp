@@ -3,6 +3,7 @@
 #include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
+#include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -43,7 +44,7 @@ void WoodPile::rest() {
     // The glass comes back (or is retired) once for this use; its fly-in unlocks input.
     if (state_.GlassHitArr.is(3) && !state_.glass3_hitted) {
         state_.glass3_hitted = true;
-        root_.GlassFun();
+        handBackTool(root_, *ToolRef("GlassFun"));
     }
     if (!destroyed()) setUpPile();
 }
