@@ -13,6 +13,7 @@
 #include "game/inventory/inventory_bar_view.hpp"
 #include "game/rooms/scene_table.hpp"
 #include "game/services/service_state.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
