@@ -8,6 +8,7 @@
 #include "game/inventory/examinable_items.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/use/use_rules.hpp"
 #include "runtime/runtime.hpp"
 
@@ -33,8 +34,8 @@ void DragSession::press(const rt::TouchEvent& event) {
     root_.playSound("Button");
     if (fields_.coomonboo) return;
     auto pressed = std::dynamic_pointer_cast<rt::Clip>(event.currentTarget);
-    auto proxy = root_.child<rt::Clip>("called");
-    auto panel = root_.child<rt::Clip>("panel");
+    auto proxy = root_.child<rt::Clip>(root::called);
+    auto panel = root_.child<rt::Clip>(root::panel);
     if (!pressed || !proxy || !panel) return;
     fields_.coomonboo = true;
     fields_.ans = std::stoi(pressed->name().substr(2));
@@ -77,7 +78,7 @@ void DragSession::closePanel() {
     root_.playSound("Button");
     inventory_.restIcons();
     fields_.DragClip = false;
-    auto panel = root_.child<rt::Clip>("panel");
+    auto panel = root_.child<rt::Clip>(root::panel);
     if (panel) panel->setPosition(kPanelClosed.x, kPanelClosed.y);
     if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
     if (panel) panel->gotoAndStop(1);
@@ -100,7 +101,7 @@ void DragSession::failDrop() {
 void DragSession::putBackLiftedItem() {
     if (const CountedItem* counted = countedItem(fields_.ans)) giveBackPart(root_, *counted);
     endStageDrag();
-    if (auto proxy = root_.childByName("called")) proxy->setX(kProxyAwayX);
+    if (auto proxy = root_.childByName(root::called)) proxy->setX(kProxyAwayX);
     if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
     fields_.coomonboo = false;
 }
@@ -115,7 +116,7 @@ void DragSession::endStageDrag() {
 void DragSession::consume() {
     rt::Stage& stage = root_.runtime().stage();
     stage.setPointerVisible(true);
-    if (auto proxy = root_.childByName("called")) proxy->setX(kProxyAwayX);
+    if (auto proxy = root_.childByName(root::called)) proxy->setX(kProxyAwayX);
     stage.stopDrag();
     auto pressed = clipOf(anothermov);
     if (pressed) pressed->gotoAndStop(1);
@@ -128,7 +129,7 @@ void DragSession::consume() {
 void DragSession::flyBack() {
     root_.DisabledFunc();
     endStageDrag();
-    if (auto proxy = root_.childByName("called")) {
+    if (auto proxy = root_.childByName(root::called)) {
         root_.runtime().tweens().to(proxy, kReturnSeconds, {.x = fields_.valx, .y = fields_.valy},
                                     rt::Ease::SineIn, [this] { showItems(); });
     }
@@ -138,7 +139,7 @@ void DragSession::flyBack() {
 void DragSession::showItems() {
     root_.EnabledFunc();
     if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
-    if (auto proxy = root_.childByName("called")) proxy->setX(kProxyAwayX);
+    if (auto proxy = root_.childByName(root::called)) proxy->setX(kProxyAwayX);
     inventory_.showAll();
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/inventory/inventory.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/sequence.hpp"
@@ -25,10 +26,10 @@ void Inventory::take(int id) {
     std::erase(array, id);
     array.push_back(id);
     std::rotate(array.rbegin(), array.rbegin() + 1, array.rend());
-    if (auto item = root_.findPath("pannals.content.md" + std::to_string(id))) {
+    if (auto item = root_.findPath(root::itemClipPath(id))) {
         item->setY(kTakenItemY);
     }
-    auto proxy = root_.childByName("called");
+    auto proxy = root_.childByName(root::called);
     if (!proxy) return;
     if (auto pictures = std::dynamic_pointer_cast<rt::Clip>(proxy)) pictures->gotoAndStop(id);
     proxy->setAlpha(1);
@@ -63,10 +64,10 @@ void Inventory::land(const rt::DisplayPtr& proxy) {
 }
 
 void Inventory::settleSlots() {
-    if (auto content = root_.findPath("pannals.content")) {
+    if (auto content = root_.findPath(root::pannals_content.dotted())) {
         for (std::size_t k = 0; k < fields_.array.size(); ++k) {
-            auto item = content->child<rt::Clip>("md" + std::to_string(fields_.array[k]));
-            auto slot = content->childByName("nn" + std::to_string(k));
+            auto item = content->child<rt::Clip>(root::itemClipName(fields_.array[k]));
+            auto slot = content->childByName(root::slotName(static_cast<int>(k)));
             if (!item || !slot) continue;
             item->setPosition(slot->x(), slot->y());
             item->gotoAndStop(1);

@@ -3,6 +3,7 @@
 
 #include "game/inventory/inventory.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -10,45 +11,40 @@ namespace {
 
 constexpr double kConsumedItemX = -500;
 
-std::string itemName(int id) {
-    return "md" + std::to_string(id);
-}
-
 }  // namespace
 
 Inventory::Inventory(Ads& root, InventoryFields& fields, MyVar& state)
     : root_(root), fields_(fields), state_(state) {}
 
 void Inventory::restIcons() {
-    auto content = root_.findPath("pannals.content");
+    auto content = root_.findPath(root::pannals_content.dotted());
     if (!content) return;
     for (int id = 1; id <= fields_.total; ++id) {
-        if (auto item = content->child<rt::Clip>(itemName(id))) item->gotoAndStop(1);
+        if (auto item = content->child<rt::Clip>(root::itemClipName(id))) item->gotoAndStop(1);
     }
 }
 
 void Inventory::setIconFrame(int id, int frame) {
-    auto icon = std::dynamic_pointer_cast<rt::Clip>(
-        root_.findPath("pannals.content." + itemName(id) + ".bb"));
+    auto icon = std::dynamic_pointer_cast<rt::Clip>(root_.findPath(root::itemClipPath(id) + ".bb"));
     if (icon) icon->gotoAndStop(frame);
 }
 
 void Inventory::layOut() {
-    auto content = root_.findPath("pannals.content");
+    auto content = root_.findPath(root::pannals_content.dotted());
     if (!content) return;
     for (std::size_t k = 0; k < fields_.array.size(); ++k) {
-        auto item = content->childByName(itemName(fields_.array[k]));
-        auto slot = content->childByName("nn" + std::to_string(k));
+        auto item = content->childByName(root::itemClipName(fields_.array[k]));
+        auto slot = content->childByName(root::slotName(static_cast<int>(k)));
         if (item && slot) item->setPosition(slot->x(), slot->y());
     }
     barView_.refresh(count());
 }
 
 void Inventory::arm() {
-    auto content = root_.findPath("pannals.content");
+    auto content = root_.findPath(root::pannals_content.dotted());
     if (!content) return;
     for (int id = 1; id <= fields_.total; ++id) {
-        if (auto item = content->childByName(itemName(id))) {
+        if (auto item = content->childByName(root::itemClipName(id))) {
             item->vars()["id"] = static_cast<double>(id);
             item->setButtonLook(true);
             item->addTouchListener(
@@ -56,21 +52,21 @@ void Inventory::arm() {
                 [this](const rt::TouchEvent& e) { root_.pannalscontentclicks(e); });
         }
     }
-    if (auto close = root_.findPath("panel.btn")) {
+    if (auto close = root_.findPath(root::panel_btn.dotted())) {
         close->setButtonLook(true);
         close->addTouchListener(rt::TouchKind::Press, "btncloserfuns",
                                 [this](const rt::TouchEvent&) { root_.btncloserfuns(); });
     }
-    barView_.attach(root_.childByName("pannals"));
+    barView_.attach(root_.childByName(root::pannals));
     barView_.refresh(count());
     barControls_.arm(root_);
 }
 
 void Inventory::disarm() {
-    auto content = root_.findPath("pannals.content");
+    auto content = root_.findPath(root::pannals_content.dotted());
     if (!content) return;
     for (int id = 1; id <= fields_.total; ++id) {
-        if (auto item = content->childByName(itemName(id))) {
+        if (auto item = content->childByName(root::itemClipName(id))) {
             item->setButtonLook(false);
             item->removeTouchListener(rt::TouchKind::Press, "pannalscontentclicks");
         }
@@ -78,10 +74,10 @@ void Inventory::disarm() {
 }
 
 void Inventory::showAll() {
-    auto content = root_.findPath("pannals.content");
+    auto content = root_.findPath(root::pannals_content.dotted());
     if (!content) return;
     for (int id = 1; id <= fields_.total; ++id) {
-        if (auto item = content->childByName(itemName(id))) item->setVisible(true);
+        if (auto item = content->childByName(root::itemClipName(id))) item->setVisible(true);
     }
 }
 

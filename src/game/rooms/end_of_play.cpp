@@ -2,6 +2,7 @@
 // navigation goes, the interstitial countdown stops, and the end screen follows its animation.
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
@@ -36,7 +37,7 @@ void Ads::allremovedfuns() {
             button->removeTouchListener(rt::TouchKind::Press, std::string(name) + "Fun");
         }
     }
-    if (auto pause = childByName("mute_btn"))
+    if (auto pause = childByName(root::mute_btn))
         pause->removeTouchListener(rt::TouchKind::Press, "mutefun");
     inventory_.disarm();
     runtime().stage().removeReleaseListener("hitfunscheck");

@@ -48,11 +48,11 @@ void Ads::BtnVisible_Fun() {
     if (!scene) return;
     if (!state_.downPressed) {
         if (scene->number != static_cast<int>(kScenes.size())) {
-            showNavigationButton("Right_btn", &Ads::Right_btnFun);
+            showNavigationButton(root::Right_btn, &Ads::Right_btnFun);
         }
-        if (scene->number != 1) showNavigationButton("Left_btn", &Ads::Left_btnFun);
+        if (scene->number != 1) showNavigationButton(root::Left_btn, &Ads::Left_btnFun);
     } else {
-        showNavigationButton("Down_btn", &Ads::Down_btnFun);
+        showNavigationButton(root::Down_btn, &Ads::Down_btnFun);
     }
 }
 

@@ -1,6 +1,7 @@
 // Banner and interstitial ads and the interstitial countdown.
 #include "game/services/outside_text.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/state/my_var.hpp"
 
 namespace game {
@@ -122,8 +123,13 @@ void Ads::showPendingInterstitial() {
 }
 
 bool Ads::countdownShowing() const {
-    auto countdown = clip("nMc");
+    auto countdown = clip(root::nMc);
     return countdown && countdown->currentLabel() == "adv";
+}
+
+std::shared_ptr<rt::Clip> Ads::countdownAnimation() const {
+    auto countdown = clip(root::nMc);
+    return countdown ? countdown->clip(root::nMc_ins.child) : nullptr;
 }
 
 void Ads::showInterstitialAd() {

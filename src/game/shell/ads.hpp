@@ -18,6 +18,7 @@
 #include "game/rooms/scene_table.hpp"
 #include "game/services/service_state.hpp"
 #include "game/shell/game_clock.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
@@ -66,6 +67,8 @@ class Ads : public rt::Clip, public RootFields {
     void timerFun() { clock_.countdownTick(); }
     // The interstitial countdown clip `nMc` is at "adv": its animation shows, the counts hold.
     bool countdownShowing() const;
+    // Its animation `nMc.ins`, while it shows; null otherwise.
+    std::shared_ptr<rt::Clip> countdownAnimation() const;
 
     // --- sound and pause (shell/sound_and_pause.cpp)
     void playSound(std::string_view name);

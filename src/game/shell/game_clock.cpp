@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -32,7 +33,7 @@ void GameClock::tick() {
     f.sec = twoDigits(f.timerunss % 60);
     // The score stops at its limit as the clock does, so every record saved loads again.
     f.score = std::min(f.score + kPointsPerSecond, kMaxScore);
-    if (auto clock = root_.textField("timer_txt")) clock->setText(f.min + ":" + f.sec);
+    if (auto clock = root_.textField(root::timer_txt)) clock->setText(f.min + ":" + f.sec);
 }
 
 void GameClock::startClock() {
@@ -62,7 +63,7 @@ void GameClock::countdownTick() {
     fields_.timeCnt -= 1;
     if (fields_.timeCnt <= 0) {
         fields_.timeCnt = kCountdownSeconds;
-        if (auto countdown = root_.clip("nMc")) countdown->gotoAndStop("adv");
+        if (auto countdown = root_.clip(root::nMc)) countdown->gotoAndStop("adv");
         startCountdown();
     }
 }

@@ -1,5 +1,6 @@
 // Sound effects and the pause button: the pause menu holds the clock and the countdown.
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ void Ads::playSound(std::string_view name) {
 void Ads::mutefun() {
     playSound("Button");
     if (clock_.paused()) return;
-    if (auto menu = childByName("mute_bg")) menu->setVisible(true);
+    if (auto menu = childByName(root::mute_bg)) menu->setVisible(true);
     clock_.pause();
 }
 
@@ -22,7 +23,7 @@ void Ads::MutePauseFun() {
 }
 
 void Ads::BgonFun() {
-    if (auto menu = clip("mute_bg")) {
+    if (auto menu = clip(root::mute_bg)) {
         if (auto soundSwitch = menu->clip("bg_snd")) soundSwitch->gotoAndStop(1);
     }
 }
