@@ -14,10 +14,10 @@ void Ads::coomonfunscalls() {
     armWalkthroughButton();
     once = true;
     startClockTimer();
-    onButtonPress(root::Right_btn, "Right_btnFun", &Ads::Right_btnFun);
-    onButtonPress(root::Left_btn, "Left_btnFun", &Ads::Left_btnFun);
-    onButtonPress(root::Up_btn, "Up_btnFun", &Ads::Up_btnFun);
-    onButtonPress(root::mute_btn, "mutefun", &Ads::mutefun);
+    onButtonPress(root::Right_btn, "Right_btnFun");
+    onButtonPress(root::Left_btn, "Left_btnFun");
+    onButtonPress(root::Up_btn, "Up_btnFun");
+    onButtonPress(root::mute_btn, "mutefun");
     state_.HitClip = false;
     DragClip = false;
     if (state_.TopCount == 0) BtnVisible_Fun();

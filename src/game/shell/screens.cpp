@@ -31,8 +31,8 @@ void Ads::frame1Loader() {
 
 void Ads::frame2Menu() {
     stop();
-    onButtonPress(root::rateBtn, "rate", &Ads::rateAction);
-    onButtonPress(root::play_btn, "playNow1", &Ads::playNow1);
+    onButtonPress(root::rateBtn, "rate");
+    onButtonPress(root::play_btn, "playNow1");
     auto continueButton = clip(root::loadbtn);
     if (!continueButton) return;
     if (store_->empty()) {
@@ -59,8 +59,8 @@ void Ads::playNow1() {
 
 void Ads::frame3Instructions() {
     stop();
-    onButtonPress(root::rateBtn, "rate", &Ads::rateAction);
-    onButtonPress(root::next_btns, "nxtpage", &Ads::nxtpage);
+    onButtonPress(root::rateBtn, "rate");
+    onButtonPress(root::next_btns, "nxtpage");
 }
 
 void Ads::nxtpage() {
@@ -84,7 +84,7 @@ void Ads::loadbtn_fun() {
 
 void Ads::frame11End() {
     stop();
-    onButtonPress(root::rateBtn, "rate", &Ads::rateAction);
+    onButtonPress(root::rateBtn, "rate");
     state_.lastFrame = kEndFrame;
     SaveRecord::noteScene(*store_, state_);
     gametimeStart = false;
@@ -92,7 +92,7 @@ void Ads::frame11End() {
     runtime().stage().setPointerVisible(true);
     destroyAd();
     if (auto scoreText = textField(root::total_txt)) scoreText->setText(std::to_string(score));
-    onButtonPress(root::again_btn, "playNow", &Ads::playNow);
+    onButtonPress(root::again_btn, "playNow");
 }
 
 void Ads::playNow() {

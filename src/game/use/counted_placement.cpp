@@ -14,7 +14,8 @@ namespace {
 constexpr double kDropGuardMs = 100;
 constexpr double kRemovedX = 1500;
 
-// The part is out of the bar: the entry goes with the last part held, or with the last slot.
+// The row's take function (PieceTakeFun, ...): the placed part is out of the bar; the entry goes
+// with the last part held, or with the last slot.
 void takePart(Ads& root, const CountedItem& item) {
     const MyVar& state = root.state();
     const bool allPlaced = (state.*item.hitArr).count(item.parts) == item.parts;
@@ -76,16 +77,6 @@ bool Ads::placeCountedPart(int id, const rt::ClipPtr& content) {
         return true;
     }
     return false;
-}
-
-void Ads::PieceTakeFun() {
-    takePart(*this, *countedItem(17));
-}
-void Ads::StickTakeFun() {
-    takePart(*this, *countedItem(46));
-}
-void Ads::LadderRopeTakeFun() {
-    takePart(*this, *countedItem(60));
 }
 
 void Ads::LadderVisFun() {
