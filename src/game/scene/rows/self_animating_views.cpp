@@ -33,13 +33,14 @@ ClipRow selfAnimatingView(std::string_view className, const char* startedBy, int
 std::vector<ClipRow> selfAnimatingViews() {
     return {
         selfAnimatingView("Symbol19_295", "GlassHitArr[2]", 19, 20, "glass2_hitted", "GlassFun",
-                          PickUp{"rope1", 20, "RopeTakeArr[1]"}, true),
+                          PickUp{.instance = "rope1", .item = 20, .taken = "RopeTakeArr[1]"}, true),
         selfAnimatingView("Symbol25_314", "StoneHitArr[1]", 45, 46, "stone1_hitted", "StoneFun",
-                          PickUp{"key2", 13, "KeyTakeArr[2]"}),
+                          PickUp{.instance = "key2", .item = 13, .taken = "KeyTakeArr[2]"}),
         selfAnimatingView("Symbol49_385", "HacksawPieceHitArr[2]", 50, 51, "hacksawpiece2_hitted",
-                          "HacksawPieceFun", PickUp{"steelrod", 23, "steelrodNum"}),
+                          "HacksawPieceFun",
+                          PickUp{.instance = "steelrod", .item = 23, .taken = "steelrodNum"}),
         selfAnimatingView("Symbol57_401", "StoneHitArr[2]", 39, 40, "stone2_hitted", "StoneFun",
-                          PickUp{"hammer1", 14, "HammerTakeArr[1]"}),
+                          PickUp{.instance = "hammer1", .item = 14, .taken = "HammerTakeArr[1]"}),
     };
 }
 
