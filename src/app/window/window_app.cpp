@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/window/frame_loop.hpp"
+#include "app/window/renderer_choice.hpp"
 #include "app/window/stand_in_screens.hpp"
 #include "app/window/window_settings.hpp"
 #include "game/game.hpp"
@@ -316,13 +317,6 @@ std::optional<WindowAndRenderer> openWindow(const WindowOptions& options, Window
 constexpr double kFrameMs = 1000.0 / 60;
 
 }  // namespace
-
-std::optional<StandIns> standInsNamed(std::string_view name) {
-    if (name == "desktop") return StandIns::Desktop;
-    if (name == "simulated") return StandIns::All;
-    if (name == "none") return StandIns::None;
-    return std::nullopt;
-}
 
 int runWindow(const WindowOptions& options) {
     // The content loads on a second thread while SDL starts, one of the longest steps of a cold

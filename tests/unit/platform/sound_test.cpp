@@ -91,7 +91,9 @@ TEST_F(ScriptedSoundTest, UnregisteredNameIsLoggedAndPlaysNothing) {
 TEST_F(ScriptedSoundTest, UnloadableFileIsLoggedButStartsAreCounted) {
     test::writeText(folder / "broken.wav", "not a wav");
     sound.registerSound("numtext", folder / "broken.wav");
-    EXPECT_EQ(log.countContaining("broken.wav"), 1);
+    EXPECT_EQ(log.countContaining("sound: cannot load " + (folder / "broken.wav").string() +
+                                  ": not a WAV file"),
+              1);
     sound.play("numtext");
     EXPECT_EQ(sound.startedCount("numtext"), 1);
     EXPECT_EQ(sound.playingCount(), 0);
