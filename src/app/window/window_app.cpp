@@ -19,7 +19,7 @@
 #include "platform/file_ops.hpp"
 #include "platform/sdl_application.hpp"
 #include "platform/sdl_browser.hpp"
-#include "platform/sdl_mixer_sound.hpp"
+#include "platform/sdl_sound.hpp"
 #include "platform/service_settings.hpp"
 #include "platform/simulated_extensions.hpp"
 #include "platform/store_lock.hpp"
@@ -56,7 +56,7 @@ StandInViews makeServices(platform::PlatformServices& services, const WindowOpti
     services.settings = std::move(settings);
     services.storeFolder =
         options.storeFolder ? *options.storeFolder : platform::userDataFolder(*services.log);
-    services.sound = std::make_unique<platform::SdlMixerSoundPlayer>(*services.log);
+    services.sound = std::make_unique<platform::SdlSoundPlayer>(*services.log);
     services.network = std::make_unique<platform::SystemNetworkInfo>(*services.log, [networkEvent] {
         SDL_Event event{};
         event.type = networkEvent;
