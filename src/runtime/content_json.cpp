@@ -1,7 +1,9 @@
 #include "runtime/content_json.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -13,8 +15,9 @@ namespace rt {
 // fault) it declines, and nlohmann::json reads the file instead.
 class ContentJsonReader {
   public:
-    explicit ContentJsonReader(std::string_view text)
-        : at_(text.data()), end_(text.data() + text.size()) {}
+    // The text ends in a NUL, as a std::string does: strtod may look at the byte after a number.
+    explicit ContentJsonReader(const std::string& text)
+        : at_(text.c_str()), end_(text.c_str() + text.size()) {}
 
     // False when the text is not one value in that plain form.
     bool document(ContentJson& out) {
@@ -231,11 +234,17 @@ class ContentJsonReader {
             if (at_ < end_ && (*at_ == '+' || *at_ == '-')) ++at_;
             if (!digits()) return false;
         }
-        std::from_chars_result read;
         if (!whole) {
+            // strtod, as nlohmann::json reads floats (not every library has from_chars for
+            // them); a range fault or a decimal point other than '.' is left to nlohmann.
             out.kind_ = ContentJson::Kind::Float;
-            read = std::from_chars(start, at_, out.float_);
-        } else if (negative) {
+            char* stop = nullptr;
+            errno = 0;
+            out.float_ = std::strtod(start, &stop);
+            return errno == 0 && stop == at_;
+        }
+        std::from_chars_result read;
+        if (negative) {
             out.kind_ = ContentJson::Kind::Integer;
             read = std::from_chars(start, at_, out.integer_);
         } else {

@@ -360,12 +360,14 @@ void linkContent(SymbolLibrary& library) {
             const Symbol* c = s->children[i].symbol;
             ++extent.instances;
             if (!c) continue;
-            const std::string field = "children[" + std::to_string(i) + "].symbol";
+            // Named only in a fault: made then, not for every child.
+            auto field = [i] { return "children[" + std::to_string(i) + "].symbol"; };
             if (open.contains(c)) {
-                throw ContentError(s->file, s->name, field, "\"" + c->name + "\" contains itself");
+                throw ContentError(s->file, s->name, field(),
+                                   "\"" + c->name + "\" contains itself");
             }
             if (level >= kDeepestNesting) {
-                throw ContentError(s->file, s->name, field,
+                throw ContentError(s->file, s->name, field(),
                                    "\"" + c->name + "\" nests symbols more than " +
                                        std::to_string(kDeepestNesting) + " levels deep");
             }
@@ -373,7 +375,7 @@ void linkContent(SymbolLibrary& library) {
             const SymbolExtent inner =
                 found != measured.end() ? found->second : measure(c, level + 1);
             if (level + inner.depth > kDeepestNesting) {
-                throw ContentError(s->file, s->name, field,
+                throw ContentError(s->file, s->name, field(),
                                    "\"" + c->name + "\" nests symbols more than " +
                                        std::to_string(kDeepestNesting) + " levels deep");
             }
