@@ -15,16 +15,17 @@ namespace {
 
 struct Bytes {
     std::vector<std::uint8_t> data;
+    // Byte by byte: GCC 12 sees a false overflow in an inserted range when optimising.
     Bytes& text(const char* s) {
-        data.insert(data.end(), s, s + std::strlen(s));
+        for (; *s; ++s) data.push_back(static_cast<std::uint8_t>(*s));
         return *this;
     }
     Bytes& number(std::uint32_t v, int size) {
         for (int i = 0; i < size; ++i) data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
         return *this;
     }
-    Bytes& raw(std::vector<std::uint8_t> more) {
-        data.insert(data.end(), more.begin(), more.end());
+    Bytes& raw(const std::vector<std::uint8_t>& more) {
+        for (std::uint8_t b : more) data.push_back(b);
         return *this;
     }
 };
@@ -82,7 +83,7 @@ TEST(WavFile, SkipsOtherChunksAndKeepsWholeFramesOfATruncatedFile) {
     std::vector<std::uint8_t> file = wave({list, format(1, 2, 44100, 16)});
     Bytes head;
     head.text("data").number(400, 4).raw({1, 0, 2, 0, 3, 0, 4, 0, 5});  // 9 of 400 bytes
-    file.insert(file.end(), head.data.begin(), head.data.end());
+    for (std::uint8_t b : head.data) file.push_back(b);
     const WavSound sound = parseWav(file);
     EXPECT_EQ(sound.channels, 2);
     EXPECT_EQ(sound.rate, 44100);
