@@ -1,6 +1,7 @@
 #include "game/services/service_clips.hpp"
 
 #include "game/shell/ads.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
@@ -15,8 +16,8 @@ class Symbol2copy17_285 : public rt::Clip {
         : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this, &state] {
             stop();
-            answerOnTap("vid_Btn", state.yes_Clicked);
-            answerOnTap("vidNo_Btn", state.no_Clicked);
+            answerOnTap(walkthrough_question::vid_Btn, state.yes_Clicked);
+            answerOnTap(walkthrough_question::vidNo_Btn, state.no_Clicked);
         });
     }
 
@@ -43,7 +44,7 @@ class Symbol1copy5_8 : public rt::Clip {
         : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] { gotoAndPlay(2); });
         addFrameScript(2, [this] { root_.DisabledFunc(); });
-        addFrameScript(100, [this] {
+        addFrameScript(video_countdown::kLastFrame, [this] {
             stop();
             root_.EnabledFunc();
             root_.AdColonyFun();
@@ -58,9 +59,10 @@ class Symbol1copy5_8 : public rt::Clip {
 }  // namespace
 
 void registerServiceClips(rt::ClassRegistry& classes, MyVar& state, const RootLink& root) {
-    addRootedClip<Symbol2copy17_285>(classes, "Symbol2copy17_285", root, rt::FirstFrame::Waits,
-                                     state);
-    addRootedClip<Symbol1copy5_8>(classes, "Symbol1copy5_8", root, rt::FirstFrame::Waits);
+    addRootedClip<Symbol2copy17_285>(classes, std::string(walkthrough_question::kClass), root,
+                                     rt::FirstFrame::Waits, state);
+    addRootedClip<Symbol1copy5_8>(classes, std::string(video_countdown::kClass), root,
+                                  rt::FirstFrame::Waits);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/shell/shell_clips.hpp"
 
 #include "game/shell/ads.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "game/shell/side_screens.hpp"
 #include "runtime/runtime.hpp"
 
@@ -24,10 +25,10 @@ class Symbol3copy5_1 : public rt::Clip {
     Symbol3copy5_1(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
         : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] { waitOnFirstFrame(); });
-        addFrameScript(256, [this] { root_.showPendingInterstitial(); });
-        addFrameScript(274, [this] {
+        addFrameScript(splash::kInterstitialFrame, [this] { root_.showPendingInterstitial(); });
+        addFrameScript(splash::kLastFrame, [this] {
             stop();
-            root_.gotoAndStop("playpage");
+            root_.gotoAndStop(root::playpage);
         });
     }
 
@@ -38,7 +39,7 @@ class Symbol3copy5_1 : public rt::Clip {
     static constexpr double kBarFillFrames = 248;
     void waitOnFirstFrame() {
         stop();
-        if (auto bar = childByName("bar")) {
+        if (auto bar = childByName(splash::bar)) {
             rt::Handle<rt::DisplayObject> held = bar;
             runtime().tweens().to(bar, kSplashWaitMs / 1000, {.scaleX = kBarAfterWait},
                                   rt::Ease::Linear, [held] {
@@ -67,25 +68,26 @@ class Symbol137copy_120 : public rt::Clip {
   private:
     void arm() {
         stop();
-        if (auto panel = childByName("InstPanel")) panel->setVisible(false);
-        if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(root_.ef_mut ? 2 : 1);
-        onTap(*this, "bg_snd", "soundSwitch", [this] { toggleSound(); });
-        onTap(*this, "instBtn", "instBtn", [this] {
+        if (auto panel = childByName(pause_menu::InstPanel)) panel->setVisible(false);
+        if (auto soundSwitch = clip(pause_menu::bg_snd))
+            soundSwitch->gotoAndStop(root_.ef_mut ? 2 : 1);
+        onTap(*this, pause_menu::bg_snd, "soundSwitch", [this] { toggleSound(); });
+        onTap(*this, pause_menu::instBtn, "instBtn", [this] {
             root_.playSound("Button");
-            if (auto panel = childByName("InstPanel")) panel->setVisible(true);
+            if (auto panel = childByName(pause_menu::InstPanel)) panel->setVisible(true);
         });
-        if (auto panel = clip("InstPanel")) {
-            onTap(*panel, "InstCloseBtn", "InstCloseBtn", [this] {
+        if (auto panel = clip(pause_menu::InstPanel)) {
+            onTap(*panel, pause_menu::InstCloseBtn, "InstCloseBtn", [this] {
                 root_.playSound("Button");
-                if (auto p = childByName("InstPanel")) p->setVisible(false);
+                if (auto p = childByName(pause_menu::InstPanel)) p->setVisible(false);
             });
         }
-        onTap(*this, "CloseMcBtn", "CloseMcBtn", [this] {
-            if (auto p = childByName("InstPanel")) p->setVisible(false);
+        onTap(*this, pause_menu::CloseMcBtn, "CloseMcBtn", [this] {
+            if (auto p = childByName(pause_menu::InstPanel)) p->setVisible(false);
             root_.MutePauseFun();
             setVisible(false);
         });
-        if (auto rate = childByName("rateBtn")) {
+        if (auto rate = childByName(pause_menu::rateBtn)) {
             rate->setButtonLook(true);
             rate->addTouchListener(rt::TouchKind::Press, "rate",
                                    [this](const rt::TouchEvent&) { root_.rateAction(); });
@@ -97,7 +99,7 @@ class Symbol137copy_120 : public rt::Clip {
         if (!root_.ef_mut) {
             root_.ef_mut = true;
             root_.services().sound->stopAll();
-            if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(2);
+            if (auto soundSwitch = clip(pause_menu::bg_snd)) soundSwitch->gotoAndStop(2);
         } else {
             root_.ef_mut = false;
             root_.BgonFun();
@@ -113,7 +115,7 @@ class Symbol1copy16_3 : public rt::Clip {
     Symbol1copy16_3(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
         : rt::Clip(runtime, symbol), root_(root) {
         addFrameScript(1, [this] {
-            onTap(*this, "okBtn", "okBtn", [this] {
+            onTap(*this, quit_panel::okBtn, "okBtn", [this] {
                 root_.playSound("Button");
                 root_.services().app->quit();
             });
@@ -154,7 +156,8 @@ class Symbol69copy4_7 : public rt::Clip {
   public:
     Symbol69copy4_7(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
         : rt::Clip(runtime, symbol), root_(root) {
-        addFrameScript(122, [this] { root_.countdownAnimationEnded(); });
+        addFrameScript(countdown_animation::kLastFrame,
+                       [this] { root_.countdownAnimationEnded(); });
     }
 
   private:
@@ -165,13 +168,14 @@ class Symbol69copy4_7 : public rt::Clip {
 
 void registerShellClips(rt::ClassRegistry& classes, const RootLink& root) {
     constexpr auto kWaits = rt::FirstFrame::Waits;
-    addRootedClip<Symbol3copy5_1>(classes, "Symbol3copy5_1", root, kWaits);
-    addRootedClip<Symbol137copy_120>(classes, "Symbol137copy_120", root, kWaits);
-    addRootedClip<Symbol1copy16_3>(classes, "Symbol1copy16_3", root, kWaits);
+    addRootedClip<Symbol3copy5_1>(classes, std::string(splash::kClass), root, kWaits);
+    addRootedClip<Symbol137copy_120>(classes, std::string(pause_menu::kClass), root, kWaits);
+    addRootedClip<Symbol1copy16_3>(classes, std::string(quit_panel::kClass), root, kWaits);
     classes.add<PassThroughDecoration>("Symbol33_508");
     classes.add<PassThroughDecoration>("Symbol34copy2_42");
     addRootedClip<Symbol6copy6_2>(classes, "Symbol6copy6_2", root, kWaits);
-    addRootedClip<Symbol69copy4_7>(classes, "Symbol69copy4_7", root, rt::FirstFrame::Plays);
+    addRootedClip<Symbol69copy4_7>(classes, std::string(countdown_animation::kClass), root,
+                                   rt::FirstFrame::Plays);
     registerSideScreenClips(classes, root);
 }
 

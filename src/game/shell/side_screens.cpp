@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/shell/ads.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -50,11 +51,11 @@ class morebg_7copy2_9 : public rt::Clip {
     void arm() {
         const auto& suffixes = root_.services().settings.moreGames;
         linkArr = {"", suffixes[0], suffixes[1], suffixes[2], suffixes[3]};
-        if (auto rate = childByName("rateBtn")) {
+        if (auto rate = childByName(more_games::rateBtn)) {
             onPress(rate, "rate", [this] { root_.rateAction(); });
         }
-        for (int k = 1; k <= 4; ++k) {
-            auto entry = childByName("b" + std::to_string(k));
+        for (int k = 1; k <= more_games::kEntries; ++k) {
+            auto entry = childByName(more_games::entry(k));
             if (!entry) continue;
             bases_[entry->name()] = remember(*entry);
             entry->setGlow(false);
@@ -62,10 +63,10 @@ class morebg_7copy2_9 : public rt::Clip {
             entry->vars()["aa"] = static_cast<double>(k);
             onPress(entry, "entry", [this, k] { openEntry(k); });
         }
-        for (const char* name : {"yes", "rateBtn", "no"}) {
+        for (std::string_view name : {more_games::yes, more_games::rateBtn, more_games::no}) {
             auto button = childByName(name);
             if (!button) continue;
-            bases_[name] = remember(*button);
+            bases_[std::string(name)] = remember(*button);
             onPress(button, "pressAnimation", [this, name = std::string(name)] { animate(name); });
         }
     }
@@ -75,7 +76,7 @@ class morebg_7copy2_9 : public rt::Clip {
     }
 
     void openEntry(int k) {
-        animate("b" + std::to_string(k));
+        animate(more_games::entry(k));
         const platform::ServiceSettings& settings = root_.services().settings;
         root_.openPage(
             settings.storePageOf(settings.packagePrefix + linkArr[static_cast<std::size_t>(k)]));
@@ -124,20 +125,20 @@ class Symbol1copy7_131 : public rt::Clip {
 
   private:
     double position() const {
-        auto content = childByName("content");
+        auto content = childByName(instructions::content);
         return content ? content->y() : 0;
     }
 
     void armArrows() {
         if (position() > kLastPageY) {
-            if (auto up = childByName("Up_Arr")) {
+            if (auto up = childByName(instructions::Up_Arr)) {
                 up->setButtonLook(true);
                 up->addTouchListener(rt::TouchKind::Press, "nextPage",
                                      [this](const rt::TouchEvent&) { turnPage(-kPage); });
             }
         }
         if (position() <= 0) {
-            if (auto down = childByName("Down_Arr")) {
+            if (auto down = childByName(instructions::Down_Arr)) {
                 down->setButtonLook(true);
                 down->addTouchListener(rt::TouchKind::Tap, "previousPage",
                                        [this](const rt::TouchEvent&) { turnPage(kPage); });
@@ -147,7 +148,7 @@ class Symbol1copy7_131 : public rt::Clip {
 
     // Moves the content one page (up the clip for the next page), locking input meanwhile.
     void turnPage(double by) {
-        auto content = childByName("content");
+        auto content = childByName(instructions::content);
         if (!content) return;
         const double y = content->y();
         if (by < 0 ? y <= kLastPageY : y >= 0) return;
@@ -171,7 +172,8 @@ void Ads::openPage(const std::string& address) {
 }
 
 void registerSideScreenClips(rt::ClassRegistry& classes, const RootLink& root) {
-    addRootedClip<morebg_7copy2_9>(classes, "morebg_7copy2_9", root, rt::FirstFrame::Waits);
+    addRootedClip<morebg_7copy2_9>(classes, std::string(more_games::kClass), root,
+                                   rt::FirstFrame::Waits);
     classes.add(
         "Symbol138copy2_23",
         [&root](rt::Runtime& runtime, const rt::Symbol& symbol) {
@@ -193,7 +195,8 @@ void registerSideScreenClips(rt::ClassRegistry& classes, const RootLink& root) {
                                                       &platform::ServiceSettings::privacyPage);
         },
         rt::FirstFrame::Waits);
-    addRootedClip<Symbol1copy7_131>(classes, "Symbol1copy7_131", root, rt::FirstFrame::Waits);
+    addRootedClip<Symbol1copy7_131>(classes, std::string(instructions::kClass), root,
+                                    rt::FirstFrame::Waits);
 }
 
 }  // namespace game
