@@ -66,7 +66,7 @@ void Clip::enterFrame(int frame) {
     // A script that removes this clip from the display list does not free it: the runtime
     // keeps removed objects until the frame is over.
     const std::uint64_t serial = ++frameSerial_;
-    current_ = frame;
+    if (current_ != frame) current_ = frame, drawingChanged();
     if (!syncChildren(frame, serial)) return;
     auto script = scripts_.find(frame);
     if (script != scripts_.end()) {
