@@ -1,6 +1,9 @@
 #include "app/render/text_cache.hpp"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 namespace render {
@@ -11,23 +14,45 @@ TtfLibrary::TtfLibrary() {
     }
 }
 
+namespace {
+
+// Sizes kept open at once; a frame seldom shows more than a few.
+constexpr std::size_t kMaxOpenFonts = 24;
+
+}  // namespace
+
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
                      const std::filesystem::path& fontBold, Limits limits)
     : renderer_(renderer),
-      regular_(openFont(fontRegular)),
-      bold_(openFont(fontBold)),
-      limits_(limits) {}
+      regularFile_(readFont(fontRegular)),
+      boldFile_(readFont(fontBold)),
+      limits_(limits) {
+    for (const bool bold : {false, true}) {
+        FontPtr opened = openFont(bold ? boldFile_ : regularFile_, 16);
+        if (!opened) {
+            throw std::runtime_error("cannot open font " +
+                                     (bold ? fontBold : fontRegular).string() + ": " +
+                                     TTF_GetError());
+        }
+        fonts_[{bold, 16}] = OpenFont{std::move(opened), 0};
+    }
+}
 
-FontPtr TextCache::openFont(const std::filesystem::path& path) {
+std::string TextCache::readFont(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw std::runtime_error("font not found: " + path.string());
     }
-    FontPtr font(TTF_OpenFont(path.string().c_str(), 16));
-    if (!font) {
-        throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
-    }
-    return font;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) throw std::runtime_error("cannot read font " + path.string());
+    return bytes;
+}
+
+FontPtr TextCache::openFont(const std::string& file, int px) {
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!source) return nullptr;
+    return FontPtr(TTF_OpenFontRW(source, 1, px));
 }
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -39,12 +64,22 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
 }
 
 TTF_Font* TextCache::font(bool bold, int px) {
-    TTF_Font* f = bold ? bold_.get() : regular_.get();
-    int& current = bold ? boldPx_ : regularPx_;
-    if (current != px) {
-        if (TTF_SetFontSize(f, px) != 0) return nullptr;
-        current = px;
+    if (auto it = fonts_.find({bold, px}); it != fonts_.end()) {
+        it->second.usedInFrame = frame_;
+        return it->second.font.get();
     }
+    FontPtr opened = openFont(bold ? boldFile_ : regularFile_, px);
+    if (!opened) return nullptr;
+    if (fonts_.size() >= kMaxOpenFonts) {
+        // The one unused longest goes; no texture depends on an open font.
+        auto oldest =
+            std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+                return a.second.usedInFrame < b.second.usedInFrame;
+            });
+        fonts_.erase(oldest);
+    }
+    TTF_Font* f = opened.get();
+    fonts_[{bold, px}] = OpenFont{std::move(opened), frame_};
     return f;
 }
 
