@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 
 namespace render {
@@ -43,9 +42,11 @@ std::string TextCache::readFont(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw std::runtime_error("font not found: " + path.string());
     }
+    std::string bytes(std::filesystem::file_size(path, ec), '\0');
     std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) throw std::runtime_error("cannot read font " + path.string());
+    if (ec || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        throw std::runtime_error("cannot read font " + path.string());
+    }
     return bytes;
 }
 
