@@ -13,4 +13,18 @@ function(er_include_root target)
     endif()
   endforeach()
   target_include_directories(${target} PUBLIC ${root})
+  add_dependencies(${target} er_include_check)
 endfunction()
+
+# Every build checks that no file in src/ includes a path with a ".." part (cmake/CheckIncludes.cmake):
+# run when a file of src/ changes, before any library that has an include root compiles.
+file(GLOB_RECURSE er_include_checked CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*)
+set(er_include_stamp ${CMAKE_BINARY_DIR}/include-check.stamp)
+add_custom_command(
+  OUTPUT ${er_include_stamp}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/src -DSTAMP=${er_include_stamp} -P
+          ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+  DEPENDS ${er_include_checked} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+  COMMENT "Checking that no include in src/ has a \"..\" part"
+  VERBATIM)
+add_custom_target(er_include_check ALL DEPENDS ${er_include_stamp})

@@ -6,16 +6,6 @@
 #include "runtime/runtime.hpp"
 
 namespace game {
-namespace {
-
-// The opening handler of the views of scene N, by its name.
-constexpr std::array<std::string_view, 7> kOpeningHandlers = {
-    "bg1_fun", "bg2_fun", "bg3_fun", "bg4_fun", "bg5_fun", "bg6_fun", "bg7_fun"};
-std::string openingHandlerName(int sceneNumber) {
-    return std::string(kOpeningHandlers[static_cast<std::size_t>(sceneNumber - 1)]);
-}
-
-}  // namespace
 
 void Ads::Right_btnFun() {
     playSound("Button");
@@ -66,8 +56,7 @@ void Ads::BtnVisible_Fun() {
     }
 }
 
-void Ads::armViews(int sceneNumber) {
-    const SceneInfo& scene = kScenes[static_cast<std::size_t>(sceneNumber - 1)];
+void Ads::armViews(const SceneInfo& scene) {
     auto sceneClipNow = clip(scene.clip);
     if (!sceneClipNow) return;
     for (int k = scene.firstView; k <= scene.lastView; ++k) {
@@ -77,7 +66,7 @@ void Ads::armViews(int sceneNumber) {
         view->vars()["ind"] = static_cast<double>(view->index());
         view->vars()["cont"] = static_cast<double>(k);
         view->setButtonLook(true);
-        view->addTouchListener(rt::TouchKind::Tap, openingHandlerName(sceneNumber),
+        view->addTouchListener(rt::TouchKind::Tap, std::string(scene.opensAView),
                                [this](const rt::TouchEvent& e) {
                                    openView(std::static_pointer_cast<rt::Clip>(e.currentTarget));
                                });
@@ -88,7 +77,7 @@ void Ads::openView(const std::shared_ptr<rt::Clip>& view) {
     MClip = view;
     // The view's own opening handler stops; its close-up content still takes touches.
     if (const SceneInfo* scene = sceneByLabel(currentLabel())) {
-        view->removeTouchListener(rt::TouchKind::Tap, openingHandlerName(scene->number));
+        view->removeTouchListener(rt::TouchKind::Tap, std::string(scene->opensAView));
     }
     view->setButtonLook(false);
     view->raiseToTop();
@@ -120,7 +109,7 @@ void Ads::Down_btnFun() {
     if (!scene) return;
     if (view && view->parent())
         view->parent()->setChildIndex(*view, static_cast<int>(view->number("ind")));
-    armViews(scene->number);
+    armViews(*scene);
     BlackTweenFun();
 }
 
@@ -153,7 +142,7 @@ void Ads::sceneFrame(int frame) {
         coomonfunscalls();
         if (currentFrame() != frame) return;
     }
-    armViews(scene.number);
+    armViews(scene);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The seven scenes in their row: root frame, label, scene clip and the close-up views it holds.
+// The seven scenes in their row: root frame, label, scene clip, the close-up views it holds and
+// the names of the handlers that make its views tappable and open one.
 #pragma once
 
 #include <array>
@@ -14,17 +15,21 @@ struct SceneInfo {
     std::string_view clip;   // instance name of the scene clip on the root
     int firstView;           // views mv<firstView>..mv<lastView>
     int lastView;
+    std::string_view armsViews;   // Bg1_Fun..Bg7_Fun
+    std::string_view opensAView;  // bg1_fun..bg7_fun: a tap on a view opens it
 };
 
+// clang-format off
 inline constexpr std::array<SceneInfo, 7> kScenes = {{
-    {1, 4, "main", "Clip1", 1, 6},
-    {2, 5, "f1", "Clip2", 7, 15},
-    {3, 6, "f2", "Clip3", 16, 21},
-    {4, 7, "f3", "Clip4", 22, 27},
-    {5, 8, "f4", "Clip5", 28, 35},
-    {6, 9, "f5", "Clip6", 36, 42},
-    {7, 10, "f6", "Clip7", 43, 47},
+    {1, 4,  "main", "Clip1", 1,  6,  "Bg1_Fun", "bg1_fun"},
+    {2, 5,  "f1",   "Clip2", 7,  15, "Bg2_Fun", "bg2_fun"},
+    {3, 6,  "f2",   "Clip3", 16, 21, "Bg3_Fun", "bg3_fun"},
+    {4, 7,  "f3",   "Clip4", 22, 27, "Bg4_Fun", "bg4_fun"},
+    {5, 8,  "f4",   "Clip5", 28, 35, "Bg5_Fun", "bg5_fun"},
+    {6, 9,  "f5",   "Clip6", 36, 42, "Bg6_Fun", "bg6_fun"},
+    {7, 10, "f6",   "Clip7", 43, 47, "Bg7_Fun", "bg7_fun"},
 }};
+// clang-format on
 
 // The navigation buttons of the root clip; each runs <name>Fun on press.
 inline constexpr std::array<std::string_view, 4> kNavigationButtons = {"Right_btn", "Left_btn",
@@ -45,6 +50,14 @@ inline const SceneInfo* sceneAtFrame(int rootFrame) {
 inline const SceneInfo* sceneByLabel(std::string_view label) {
     for (const SceneInfo& s : kScenes) {
         if (s.label == label) return &s;
+    }
+    return nullptr;
+}
+
+// The scene whose views the handler of that name (Bg1_Fun..Bg7_Fun) makes tappable.
+inline const SceneInfo* sceneArmedBy(std::string_view handler) {
+    for (const SceneInfo& s : kScenes) {
+        if (s.armsViews == handler) return &s;
     }
     return nullptr;
 }

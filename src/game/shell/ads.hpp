@@ -11,6 +11,7 @@
 
 #include "game/inventory/bar_controls.hpp"
 #include "game/inventory/inventory_bar_view.hpp"
+#include "game/rooms/scene_table.hpp"
 #include "game/services/service_state.hpp"
 #include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
@@ -70,13 +71,8 @@ class Ads : public rt::Clip, public RootFields {
     void Up_btnFun();
     void Down_btnFun();
     void BtnVisible_Fun();
-    void Bg1_Fun() { armViews(1); }
-    void Bg2_Fun() { armViews(2); }
-    void Bg3_Fun() { armViews(3); }
-    void Bg4_Fun() { armViews(4); }
-    void Bg5_Fun() { armViews(5); }
-    void Bg6_Fun() { armViews(6); }
-    void Bg7_Fun() { armViews(7); }
+    // Bg1_Fun..Bg7_Fun: the views of the scene not yet done become tappable.
+    void armViews(const SceneInfo& scene);
     void BlackTweenFun1();
     void BlackTweenFun();
     void coomonfunscalls();
@@ -140,43 +136,6 @@ class Ads : public rt::Clip, public RootFields {
     void putBackLiftedItem();
     // The pointer shown again, the proxy no longer dragged, no release resolves a drop.
     void endStageDrag();
-
-    // --- items leaving and coming back (use/item_consumption.cpp)
-    void Cloth2TakeFun();
-    void Sickle1TakeFun();
-    void Bowl1TakeFun();
-    void Ladder1TakeFun();
-    void StoneTakeFun();
-    void Key2TakeFun();
-    void Bag1TakeFun();
-    void Scroll1TakeFun();
-    void GlassTakeFun();
-    void HacksawPieceTakeFun();
-    void Petrolcan1TakeFun();
-    void SickleTakeFun();
-    void Bucket1TakeFun();
-    void PetrolcanTakeFun();
-    void CuttingPlier1TakeFun();
-    void Hammer1TakeFun();
-    void HammerTakeFun();
-    void Hook1TakeFun();
-    void Magnet1TakeFun();
-    void RopeTakeFun();
-    void Screwdriver1TakeFun();
-    void Trowel1TakeFun();
-    void StoneFun();
-    void GlassFun();
-    void HacksawPieceFun();
-    void SickleFun();
-    void PetrolcanFun();
-    void HammerFun();
-    void RopeFun();
-
-    // --- two-part targets (use/pair_checks.cpp)
-    void TubeFun();
-    void PumpFun();
-    void IconFun();
-    void CrowbarFun();
 
     // --- placing the parts of a counted item (use/counted_placement.cpp)
     // Lays one part of `item` in the next free slot of `content`; false when none is free.
@@ -261,7 +220,6 @@ class Ads : public rt::Clip, public RootFields {
     void frame3Instructions();
     void sceneFrame(int frame);
     void frame11End();
-    void armViews(int scene);
     void openView(const std::shared_ptr<rt::Clip>& view);
     void onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)());
     void showNavigationButton(std::string_view name, void (Ads::*handler)());

@@ -3,7 +3,10 @@
 // still open with its content waiting; closing the view (or leaving the game) within the
 // 100 ms leaves nothing half done, since the content restores from the part flags and the
 // completion flag is set whenever both parts are in.
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "game/shell/ads.hpp"
 #include "game/state/flag_ref.hpp"
@@ -15,6 +18,7 @@ namespace game {
 namespace {
 
 struct PairCheck {
+    std::string_view name;          // TubeFun, PumpFun, ...
     int view;                       // mv<view>, whose content box1 takes the two parts
     std::string_view waitingLabel;  // where the content waits for them
     Condition bothIn;
@@ -43,28 +47,32 @@ void run(Ads& root, const PairCheck& check) {
 
 const std::vector<PairCheck>& pairChecks() {
     static const std::vector<PairCheck> checks = {
-        {.view = 1,
+        {.name = "TubeFun",
+         .view = 1,
          .waitingLabel = "a5",
          .bothIn = "PetrolcanHitArr[3] & tube1_hitted",
          .complete = std::nullopt,
          .lockInput = true,
          .label = "a6",
          .play = true},
-        {.view = 14,
+        {.name = "PumpFun",
+         .view = 14,
          .waitingLabel = "a1",
          .bothIn = "BucketHitArr[1] & pump1_hitted",
          .complete = std::nullopt,
          .lockInput = true,
          .label = "a2",
          .play = false},
-        {.view = 37,
+        {.name = "IconFun",
+         .view = 37,
          .waitingLabel = "a2",
          .bothIn = "IconHitArr[1] & IconHitArr[2]",
          .complete = FlagRef("Icons_hitted"),
          .lockInput = true,
          .label = "a3",
          .play = false},
-        {.view = 45,
+        {.name = "CrowbarFun",
+         .view = 45,
          .waitingLabel = "a6",
          .bothIn = "CrowbarHitArr[1] & CrowbarHitArr[2]",
          .complete = FlagRef("Crowbars_hitted"),
@@ -75,25 +83,29 @@ const std::vector<PairCheck>& pairChecks() {
     return checks;
 }
 
+const PairCheck* pairCheckNamed(std::string_view name) {
+    const auto& all = pairChecks();
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [name](const PairCheck& check) { return check.name == name; });
+    return it == all.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 void resolveUseTables() {
-    useRules();
     pairChecks();
+    for (const UseRule& rule : useRules()) {
+        const auto* show = std::get_if<ShowPart>(&rule.then);
+        if (show && !pairCheckNamed(show->pairCheck)) {
+            throw std::invalid_argument("use rule R" + std::to_string(rule.number) +
+                                        ": no pair check " + std::string(show->pairCheck));
+        }
+    }
     tools();
 }
 
-void Ads::TubeFun() {
-    run(*this, pairChecks()[0]);
-}
-void Ads::PumpFun() {
-    run(*this, pairChecks()[1]);
-}
-void Ads::IconFun() {
-    run(*this, pairChecks()[2]);
-}
-void Ads::CrowbarFun() {
-    run(*this, pairChecks()[3]);
+void runPairCheck(Ads& root, std::string_view name) {
+    if (const PairCheck* check = pairCheckNamed(name)) run(root, *check);
 }
 
 }  // namespace game

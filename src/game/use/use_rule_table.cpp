@@ -1,6 +1,5 @@
 // The use rules, R1..R63 in their test order: what a dropped item does where.
 #include "game/item_ids.hpp"
-#include "game/shell/ads.hpp"
 #include "game/use/use_rules.hpp"
 
 namespace game {
@@ -38,13 +37,13 @@ std::span<const UseRule> useRules() {
         {23, item::round1,        V{"f4", 30},        "a1", "!round1_hitted",         {"round1_hitted"},         Play{"a2"}},
         {24, item::petrolcan3,    V{"f6", 45},        "a1", "!PetrolcanHitArr[1]",    {"PetrolcanHitArr[1]"},    Play{"a2"}},
         {25, item::petrolcan3,    V{"f5", 39},        "a1", "!PetrolcanHitArr[2]",    {"PetrolcanHitArr[2]"},    Play{"a2"}},
-        {26, item::petrolcan2,    V{"main", 1},       "a5", "!PetrolcanHitArr[3]",    {"PetrolcanHitArr[3]"},    ShowPart{"petrolcan1", &Ads::TubeFun}},
-        {27, item::tube1,         V{"main", 1},       "a5", "!tube1_hitted",          {"tube1_hitted"},          ShowPart{"tube1", &Ads::TubeFun}},
+        {26, item::petrolcan2,    V{"main", 1},       "a5", "!PetrolcanHitArr[3]",    {"PetrolcanHitArr[3]"},    ShowPart{"petrolcan1", "TubeFun"}},
+        {27, item::tube1,         V{"main", 1},       "a5", "!tube1_hitted",          {"tube1_hitted"},          ShowPart{"tube1", "TubeFun"}},
         {28, item::rod1,          V{"f6", 45},        "a3", "!RodHitArr[1]",          {"RodHitArr[1]"},          Play{"a4"}},
         {29, item::rod2,          P{6},               "a1", "!RodHitArr[2]",          {"RodHitArr[2]"},          Play{"a2"}},
-        {30, item::bucket2,       V{"f1", 14},        "a1", "!BucketHitArr[1]",       {"BucketHitArr[1]"},       ShowPart{"bucket1", &Ads::PumpFun}},
+        {30, item::bucket2,       V{"f1", 14},        "a1", "!BucketHitArr[1]",       {"BucketHitArr[1]"},       ShowPart{"bucket1", "PumpFun"}},
         {31, item::bucket3,       V{"f5", 36},        "a3", "!BucketHitArr[2]",       {"BucketHitArr[2]"},       Play{"a4"}},
-        {32, item::pump1,         V{"f1", 14},        "a1", "!pump1_hitted",          {"pump1_hitted"},          ShowPart{"pump1", &Ads::PumpFun}},
+        {32, item::pump1,         V{"f1", 14},        "a1", "!pump1_hitted",          {"pump1_hitted"},          ShowPart{"pump1", "PumpFun"}},
         {33, item::egg1,          V{"f5", 36},        "a1", "!egg1_hitted",           {"egg1_hitted"},           Play{"a2"}},
         {34, item::star1,         V{"f4", 28},        "a1", "!star1_hitted",          {"star1_hitted"},          Play{"a2"}},
         {35, item::cuttingplier1, P{16},              "a1", "!CuttingPlierHitArr[1]", {"CuttingPlierHitArr[1]"}, Play{"a2"}},
@@ -63,13 +62,13 @@ std::span<const UseRule> useRules() {
         {48, item::spanner,       V{"f4", 29},        "a1", "!spanner_hitted",        {"spanner_hitted"},        Play{"a2"}},
         {49, item::yellowrod,     V{"f4", 29},        "a3", "!yellowrod_hitted",      {"yellowrod_hitted"},      Play{"a4"}},
         {50, item::magnet2,       V{"f1", 8},         "a2", "!MagnetHitArr[1]",       {"MagnetHitArr[1]"},       Play{"a3"}},
-        {51, item::icon1,         V{"f5", 37},        "a2", "!IconHitArr[1]",         {"IconHitArr[1]"},         ShowPart{"icon1", &Ads::IconFun}},
-        {52, item::icon2,         V{"f5", 37},        "a2", "!IconHitArr[2]",         {"IconHitArr[2]"},         ShowPart{"icon2", &Ads::IconFun}},
+        {51, item::icon1,         V{"f5", 37},        "a2", "!IconHitArr[1]",         {"IconHitArr[1]"},         ShowPart{"icon1", "IconFun"}},
+        {52, item::icon2,         V{"f5", 37},        "a2", "!IconHitArr[2]",         {"IconHitArr[2]"},         ShowPart{"icon2", "IconFun"}},
         {53, item::handle1,       V{"f4", 34},        "a1", "!handle1_hitted",        {"handle1_hitted"},        Play{"a2"}},
         {54, item::screwdriver1,  P{5},               "a1", "!ScrewdriverHitArr[1]",  {"ScrewdriverHitArr[1]"},  Play{"a2"}},
         {55, item::screwdriver3,  V{"f5", 41},        "a1", "!ScrewdriverHitArr[2]",  {"ScrewdriverHitArr[2]"},  Play{"a2"}},
-        {56, item::crowbar1,      V{"f6", 45},        "a6", "!CrowbarHitArr[1]",      {"CrowbarHitArr[1]"},      ShowPart{"crowbar1", &Ads::CrowbarFun}},
-        {57, item::crowbar2,      V{"f6", 45},        "a6", "!CrowbarHitArr[2]",      {"CrowbarHitArr[2]"},      ShowPart{"crowbar2", &Ads::CrowbarFun}},
+        {56, item::crowbar1,      V{"f6", 45},        "a6", "!CrowbarHitArr[1]",      {"CrowbarHitArr[1]"},      ShowPart{"crowbar1", "CrowbarFun"}},
+        {57, item::crowbar2,      V{"f6", 45},        "a6", "!CrowbarHitArr[2]",      {"CrowbarHitArr[2]"},      ShowPart{"crowbar2", "CrowbarFun"}},
         {58, item::crowbar3,      V{"f3", 27},        "a1", "!CrowbarHitArr[3]",      {"CrowbarHitArr[3]"},      Play{"a2"}},
         {59, item::stick,         P{9},               "a1", "!Sticks_hitted",         {},                        PlacePart{item::stick}},
         {60, item::ladderrope,    P{9},               "a1", "StickHitArr[1] & !Ladderropes_hitted", {},                        PlacePart{item::ladderrope}},

@@ -62,7 +62,7 @@ void apply(Ads& root, const UseRule& rule) {
     } else {
         const auto& show = std::get<ShowPart>(rule.then);
         if (auto shown = target->childByName(show.child)) shown->setVisible(true);
-        root.delay(kDelayMs, [&root, check = show.pairCheck] { (root.*check)(); });
+        root.delay(kDelayMs, [&root, check = show.pairCheck] { runPairCheck(root, check); });
     }
     root.delay(kDelayMs, [&root] { root.boolabcdstru(); });
 }

@@ -34,8 +34,8 @@ struct StopAt {
     std::string_view label;
 };
 struct ShowPart {
-    std::string_view child;    // made visible in the content clip
-    void (Ads::*pairCheck)();  // run 100 ms later
+    std::string_view child;      // made visible in the content clip
+    std::string_view pairCheck;  // run 100 ms later: TubeFun, PumpFun, IconFun, CrowbarFun
 };
 struct PlacePart {
     int item;  // a counted item: one part is laid in the next free slot
@@ -56,9 +56,13 @@ struct UseRule {
 // The game's rules, R1..R63 in test order. Built (and their flags resolved) on first use.
 std::span<const UseRule> useRules();
 
-// Resolves every flag named by the rules, the pair checks and the tools; throws
-// std::invalid_argument naming the first unknown one. Run once at start-up.
+// Resolves every flag named by the rules, the pair checks and the tools, and the pair check
+// each rule that shows a part names; throws std::invalid_argument naming the first unknown one.
+// Run once at start-up.
 void resolveUseTables();
+
+// The pair check of that name moves its content on once both parts are in.
+void runPairCheck(Ads& root, std::string_view name);
 
 // The clip a rule's drop is tested against, as the content places it; null when it is not.
 const rt::Symbol* useRuleTarget(const rt::SymbolLibrary& library, const Place& place);

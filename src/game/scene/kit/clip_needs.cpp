@@ -91,6 +91,7 @@ ClipNeeds needsOf(const ClipRow& row) {
                            // These reach only the game state and the root clip.
                            [](const Unlock&) {},
                            [](const Call&) {},
+                           [](const ArmViews&) {},
                            [](const Returns&) {},
                            [](const SetFlag&) {},
                            [](const Give&) {},

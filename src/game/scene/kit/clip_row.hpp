@@ -4,11 +4,16 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "game/rooms/scene_table.hpp"
 #include "game/state/flag_ref.hpp"
+#include "game/use/take_function.hpp"
+#include "game/use/tools.hpp"
 
 namespace game {
 class Ads;
@@ -22,7 +27,16 @@ struct Stop {};
 struct Lock {};    // DisabledFunc: the first frame of an animated step
 struct Unlock {};  // EnabledFunc: the frame before the step's stop frame
 struct Call {
-    RootCall fn;  // BtnVisible_Fun, Bg1_Fun, LadderVisFun, ...
+    RootCall fn;  // BtnVisible_Fun, LadderVisFun, ...
+};
+// The views of a scene become tappable at once, named by the scene's arming handler
+// (Bg1_Fun..Bg7_Fun). Resolved when the row is made, so a name no scene has is an error at
+// start-up.
+struct ArmViews {
+    explicit ArmViews(std::string_view handler) : scene(sceneArmedBy(handler)) {
+        if (!scene) throw std::invalid_argument("no scene armed by " + std::string(handler));
+    }
+    const SceneInfo* scene;
 };
 // Goes to `label` when the condition holds: stops there, or plays from there.
 struct GoIf {
@@ -30,11 +44,12 @@ struct GoIf {
     std::string_view label;
     bool play = false;
 };
-// Hands a used tool back once: when `step` is set and `once` is not, sets `once` and calls fn.
+// Hands a used tool back once: when `step` is set and `once` is not, sets `once` and hands the
+// tool back (or retires it after its last use).
 struct Returns {
     FlagRef step;
     FlagRef once;
-    RootCall fn;
+    ToolRef handBack;  // StoneFun, GlassFun, ...
 };
 struct SetFlag {
     FlagRef flag;
@@ -91,22 +106,22 @@ struct SetOnTake {
 };
 
 // A thing lying ready to take: hidden once taken (or the clip goes to `takenLabel`); otherwise
-// armed. Taking it sets `taken` and `alsoSet`, runs `takeFn` (which removes the examined item
-// from the bar), hides and disarms it, and adds `item` to the inventory; a counted item adds a
-// part instead.
+// armed. Taking it sets `taken` and `alsoSet`, runs `takeFn` (which removes the item it was
+// made from from the bar), hides and disarms it, and adds `item` to the inventory; a counted
+// item adds a part instead.
 struct PickUp {
     std::string_view instance;
     int item;
     FlagRef taken;
     std::vector<SetOnTake> alsoSet = {};
-    RootCall takeFn = nullptr;
+    std::optional<TakeFn> takeFn = {};
     std::string_view takenLabel = {};
     std::optional<SetIcon> icon = {};  // the examined item's icon while the pick-up is armed
     TakenBy by = TakenBy::Tap;
 };
 
-using Step = std::variant<Stop, Lock, Unlock, Call, GoIf, Returns, SetFlag, SetIcon, ShowIf, HideIf,
-                          ChildAt, Door, TapTo, Give, PickUp>;
+using Step = std::variant<Stop, Lock, Unlock, Call, ArmViews, GoIf, Returns, SetFlag, SetIcon,
+                          ShowIf, HideIf, ChildAt, Door, TapTo, Give, PickUp>;
 
 struct FrameSteps {
     int frame;

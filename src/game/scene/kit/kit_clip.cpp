@@ -4,6 +4,7 @@
 #include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/overloaded.hpp"
+#include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game::kit {
@@ -36,6 +37,7 @@ bool KitClip::perform(const Step& step) {
                    [&](const Lock&) { root->DisabledFunc(); },
                    [&](const Unlock&) { root->EnabledFunc(); },
                    [&](const Call& c) { ((*root).*c.fn)(); },
+                   [&](const ArmViews& a) { root->armViews(*a.scene); },
                    [&](const GoIf& g) {
                        if (!g.when.holds(state_)) return;
                        if (g.play) {
@@ -47,7 +49,7 @@ bool KitClip::perform(const Step& step) {
                    [&](const Returns& r) {
                        if (!r.step.isSet(state_) || r.once.isSet(state_)) return;
                        r.once.set(state_);
-                       ((*root).*r.fn)();
+                       handBackTool(*root, *r.handBack);
                    },
                    [&](const SetFlag& s) { s.flag.set(state_); },
                    [&](const SetIcon& i) { root->setIconFrame(i.item, i.frame); },

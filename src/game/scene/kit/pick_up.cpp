@@ -2,6 +2,7 @@
 
 #include "game/inventory/counted_items.hpp"
 #include "game/shell/ads.hpp"
+#include "game/use/take_function.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game::kit {
@@ -36,7 +37,7 @@ void take(rt::Clip& owner, MyVar& state, const PickUp& pickUp) {
     for (const SetOnTake& also : pickUp.alsoSet) {
         if (also.when.holds(state)) also.flag.set(state);
     }
-    if (pickUp.takeFn) ((*root).*pickUp.takeFn)();
+    if (pickUp.takeFn) runTakeFn(*root, *pickUp.takeFn);
     thing->setButtonLook(false);
     thing->setVisible(false);
     thing->removeTouchListener(touchOf(pickUp.by), kTakeKey);

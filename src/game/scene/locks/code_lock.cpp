@@ -5,6 +5,7 @@
 #include "game/scene/kit/pick_up.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
+#include "game/use/take_function.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -34,7 +35,7 @@ const std::vector<CodeLockRow>& codeLocks() {
          .clues = "SymbolClue1 & SymbolClue2 & SymbolClue3",
          .solved = "SymbolDone",
          .clueView = 26,
-         .takesScrollAndCloth = true,
+         .takeFns = {{.name = "Scroll1TakeFun", .item = 19}, {.name = "Cloth2TakeFun", .item = 65}},
          .unlockFrame = 10,
          .openFrame = 11,
          .pickUp =
@@ -46,7 +47,6 @@ const std::vector<CodeLockRow>& codeLocks() {
          .clues = "WallClue",
          .solved = "WallDone",
          .clueView = 17,
-         .takesScrollAndCloth = false,
          .unlockFrame = 12,
          .openFrame = 13,
          .pickUp = {.instance = "cuttingplier1",
@@ -60,7 +60,6 @@ const std::vector<CodeLockRow>& codeLocks() {
          .clues = "BrickClue",
          .solved = "BrickDone",
          .clueView = 38,
-         .takesScrollAndCloth = false,
          .unlockFrame = 15,
          .openFrame = 16,
          .pickUp =
@@ -173,10 +172,7 @@ void CodeLock::openLock() {
     setRootDownButtonVisible(runtime(), true);
     row_.solved.set(state_);
     state_.FrmArr.set(row_.clueView);
-    if (row_.takesScrollAndCloth) {
-        root->Scroll1TakeFun();
-        root->Cloth2TakeFun();
-    }
+    for (const TakeFn& takeFn : row_.takeFns) runTakeFn(*root, takeFn);
     for (int d = 1; d <= dialCount(); ++d) {
         if (auto dialClip = dial(d)) disarmTap(*dialClip, kDialKey);
     }

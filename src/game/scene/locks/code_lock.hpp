@@ -8,6 +8,7 @@
 #include "game/scene/kit/clip_needs.hpp"
 #include "game/scene/scene_clip_touch.hpp"
 #include "game/state/my_var.hpp"
+#include "game/use/take_function.hpp"
 #include "runtime/clip.hpp"
 
 namespace game {
@@ -18,8 +19,8 @@ struct CodeLockRow {
     std::vector<int> targets;  // the target frame of dials d1..dN
     Condition clues;           // must hold for the code to open the lock
     FlagRef solved;
-    int clueView;              // the view that shows the clue, done once the lock is solved
-    bool takesScrollAndCloth;  // the scroll and the second cloth leave the bar on solving
+    int clueView;                      // the view that shows the clue, done once the lock is solved
+    std::vector<TakeFn> takeFns = {};  // what leaves the bar on solving, in this order
     int unlockFrame;
     int openFrame;  // "a4": open, with the pick-up
     kit::PickUp pickUp;

@@ -3,6 +3,7 @@
 #include "game/scene/scene_clip_touch.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
+#include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -45,7 +46,7 @@ void WoodPile::rest() {
     // The glass comes back (or is retired) once for this use; its fly-in unlocks input.
     if (state_.GlassHitArr.is(3) && !state_.glass3_hitted) {
         state_.glass3_hitted = true;
-        root->GlassFun();
+        handBackTool(*root, *ToolRef("GlassFun"));
     }
     if (!destroyed()) setUpPile();
 }

@@ -15,7 +15,7 @@ namespace {
 // (`once`, `handBack`) and arms the thing revealed. Only a view whose tool is not handed back
 // last unlocks input itself, with the arrows.
 ClipRow selfAnimatingView(std::string_view className, const char* startedBy, int buttonsFrame,
-                          int stop, const char* once, RootCall handBack, PickUp revealed,
+                          int stop, const char* once, const char* handBack, PickUp revealed,
                           bool unlocksWithArrows = false) {
     std::vector<Step> arrows{Call{&Ads::BtnVisible_Fun}};
     if (unlocksWithArrows) arrows.push_back(Unlock{});
@@ -24,20 +24,22 @@ ClipRow selfAnimatingView(std::string_view className, const char* startedBy, int
              {2, {Stop{}}},
              {3, {Lock{}}},
              {buttonsFrame, std::move(arrows)},
-             {stop, {Stop{}, Returns{startedBy, once, handBack}, std::move(revealed)}}}};
+             {stop,
+              {Stop{}, Returns{.step = startedBy, .once = once, .handBack = handBack},
+               std::move(revealed)}}}};
 }
 
 }  // namespace
 
 std::vector<ClipRow> selfAnimatingViews() {
     return {
-        selfAnimatingView("Symbol19_295", "GlassHitArr[2]", 19, 20, "glass2_hitted", &Ads::GlassFun,
+        selfAnimatingView("Symbol19_295", "GlassHitArr[2]", 19, 20, "glass2_hitted", "GlassFun",
                           PickUp{"rope1", 20, "RopeTakeArr[1]"}, true),
-        selfAnimatingView("Symbol25_314", "StoneHitArr[1]", 45, 46, "stone1_hitted", &Ads::StoneFun,
+        selfAnimatingView("Symbol25_314", "StoneHitArr[1]", 45, 46, "stone1_hitted", "StoneFun",
                           PickUp{"key2", 13, "KeyTakeArr[2]"}),
         selfAnimatingView("Symbol49_385", "HacksawPieceHitArr[2]", 50, 51, "hacksawpiece2_hitted",
-                          &Ads::HacksawPieceFun, PickUp{"steelrod", 23, "steelrodNum"}),
-        selfAnimatingView("Symbol57_401", "StoneHitArr[2]", 39, 40, "stone2_hitted", &Ads::StoneFun,
+                          "HacksawPieceFun", PickUp{"steelrod", 23, "steelrodNum"}),
+        selfAnimatingView("Symbol57_401", "StoneHitArr[2]", 39, 40, "stone2_hitted", "StoneFun",
                           PickUp{"hammer1", 14, "HammerTakeArr[1]"}),
     };
 }
