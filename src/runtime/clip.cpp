@@ -163,6 +163,17 @@ void Clip::forEachOwnShape(const ShapeVisitor& visit) const {
     }
 }
 
+void Clip::includeOwnBounds(const Matrix& m, Rect& r) const {
+    // Symbols made by hand rather than linked know no bounds of their art.
+    const std::vector<ArtShape>& art = symbol_->art;
+    const bool known = symbol_->artBounds.size() == art.size();
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        if (art[i].onFrame(current_)) {
+            r.include(m.apply(known ? symbol_->artBounds[i] : art[i].shape.bounds()));
+        }
+    }
+}
+
 void Clip::drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const {
     for (const ArtShape& art : symbol_->art) {
         if (art.onFrame(current_)) {

@@ -180,10 +180,14 @@ Matrix DisplayObject::stageMatrix() const {
     return m;
 }
 
+void DisplayObject::includeOwnBounds(const Matrix& m, Rect& r) const {
+    forEachOwnShape([&](const Shape& s, const std::string*) { r.include(m.apply(s.bounds())); });
+}
+
 Rect DisplayObject::boundsUnder(const Matrix& parentMatrix) const {
     const Matrix m = parentMatrix * localMatrix();
     Rect r;
-    forEachOwnShape([&](const Shape& s, const std::string*) { r.include(m.apply(s.bounds())); });
+    includeOwnBounds(m, r);
     for (const DisplayPtr& c : children_) {
         if (c->visible_) r.include(c->boundsUnder(m));
     }

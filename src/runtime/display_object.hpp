@@ -196,6 +196,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // The draw commands of its own shapes; the same as forEachOwnShape gives, without a
     // visitor per shape where an object knows its shapes (the draw list runs every frame).
     virtual void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const;
+    // Adds where its own shapes draw under `m` to `r`; the same as forEachOwnShape gives,
+    // quicker where an object knows its shapes' bounds (a window's test runs every frame).
+    virtual void includeOwnBounds(const Matrix& m, Rect& r) const;
     virtual void onDestroy() {}
 
     // Marks this object and everything in it destroyed; handles to them read empty from now on.
