@@ -1,7 +1,6 @@
 #include "app/render/text_cache.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -17,43 +16,25 @@ namespace {
 
 // Sizes kept open at once; a frame seldom shows more than a few.
 constexpr std::size_t kMaxOpenFonts = 24;
+constexpr int kFirstPx = 16;  // each font is opened at this size to see that it opens
 
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
                      const std::filesystem::path& fontBold, Limits limits)
-    : renderer_(renderer),
-      regularFile_(readFont(fontRegular)),
-      boldFile_(readFont(fontBold)),
-      limits_(limits) {
+    : renderer_(renderer), regularPath_(fontRegular), boldPath_(fontBold), limits_(limits) {
     for (const bool bold : {false, true}) {
-        FontPtr opened = openFont(bold ? boldFile_ : regularFile_, 16);
-        if (!opened) {
-            throw std::runtime_error("cannot open font " +
-                                     (bold ? fontBold : fontRegular).string() + ": " +
-                                     TTF_GetError());
+        const std::filesystem::path& path = bold ? boldPath_ : regularPath_;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            throw std::runtime_error("font not found: " + path.string());
         }
-        fonts_[{bold, 16}] = OpenFont{std::move(opened), 0};
+        FontPtr opened(TTF_OpenFont(path.string().c_str(), kFirstPx));
+        if (!opened) {
+            throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
+        }
+        fonts_[{bold, kFirstPx}] = OpenFont{std::move(opened), 0};
     }
-}
-
-std::string TextCache::readFont(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw std::runtime_error("font not found: " + path.string());
-    }
-    std::string bytes(std::filesystem::file_size(path, ec), '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        throw std::runtime_error("cannot read font " + path.string());
-    }
-    return bytes;
-}
-
-FontPtr TextCache::openFont(const std::string& file, int px) {
-    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (!source) return nullptr;
-    return FontPtr(TTF_OpenFontRW(source, 1, px));
 }
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -69,7 +50,7 @@ TTF_Font* TextCache::font(bool bold, int px) {
         it->second.usedInFrame = frame_;
         return it->second.font.get();
     }
-    FontPtr opened = openFont(bold ? boldFile_ : regularFile_, px);
+    FontPtr opened(TTF_OpenFont((bold ? boldPath_ : regularPath_).string().c_str(), px));
     if (!opened) return nullptr;
     if (fonts_.size() >= kMaxOpenFonts) {
         // The one unused longest goes; no texture depends on an open font.

@@ -85,16 +85,13 @@ class TextCache {
         FontPtr font;
         std::uint64_t usedInFrame = 0;
     };
-    static std::string readFont(const std::filesystem::path& path);
-    // The font file's bytes open at `px`; null when it does not open.
-    static FontPtr openFont(const std::string& file, int px);
     TTF_Font* font(bool bold, int px);
     void trim();
 
     TtfLibrary ttf_;  // before the fonts, after them on the way out
     SDL_Renderer* renderer_;
-    std::string regularFile_;  // the font files, which the open fonts read from
-    std::string boldFile_;
+    std::filesystem::path regularPath_;
+    std::filesystem::path boldPath_;
     std::map<std::pair<bool, int>, OpenFont> fonts_;  // by bold and size
     Limits limits_;
     List lru_;  // front: most recently used
