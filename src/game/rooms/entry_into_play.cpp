@@ -8,16 +8,16 @@ namespace game {
 
 void Ads::coomonfunscalls() {
     if (once) return;
-    if (auto notice = childByName("popUp")) notice->setVisible(false);
+    if (auto notice = childByName(root::popUp)) notice->setVisible(false);
     isConnectionOn();
-    if (auto menu = childByName("mute_bg")) menu->setVisible(false);
+    if (auto menu = childByName(root::mute_bg)) menu->setVisible(false);
     armWalkthroughButton();
     once = true;
     startClockTimer();
-    onButtonPress("Right_btn", "Right_btnFun", &Ads::Right_btnFun);
-    onButtonPress("Left_btn", "Left_btnFun", &Ads::Left_btnFun);
-    onButtonPress("Up_btn", "Up_btnFun", &Ads::Up_btnFun);
-    onButtonPress("mute_btn", "mutefun", &Ads::mutefun);
+    onButtonPress(root::Right_btn, "Right_btnFun");
+    onButtonPress(root::Left_btn, "Left_btnFun");
+    onButtonPress(root::Up_btn, "Up_btnFun");
+    onButtonPress(root::mute_btn, "mutefun");
     state_.HitClip = false;
     DragClip = false;
     if (state_.TopCount == 0) BtnVisible_Fun();

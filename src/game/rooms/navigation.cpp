@@ -33,10 +33,10 @@ void Ads::Up_btnFun() {
     RemFun();
 }
 
-void Ads::showNavigationButton(std::string_view name, void (Ads::*handler)()) {
+void Ads::showNavigationButton(std::string_view name, const RootOperation& handler) {
     if (auto button = childByName(name)) {
         button->setVisible(true);
-        onButtonPress(name, std::string(name) + "Fun", handler);
+        onButtonPress(name, handler);
     }
 }
 
@@ -48,11 +48,11 @@ void Ads::BtnVisible_Fun() {
     if (!scene) return;
     if (!state_.downPressed) {
         if (scene->number != static_cast<int>(kScenes.size())) {
-            showNavigationButton("Right_btn", &Ads::Right_btnFun);
+            showNavigationButton(root::Right_btn, "Right_btnFun");
         }
-        if (scene->number != 1) showNavigationButton("Left_btn", &Ads::Left_btnFun);
+        if (scene->number != 1) showNavigationButton(root::Left_btn, "Left_btnFun");
     } else {
-        showNavigationButton("Down_btn", &Ads::Down_btnFun);
+        showNavigationButton(root::Down_btn, "Down_btnFun");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/shell/root_children.hpp"
+
 namespace game {
 
 struct SceneInfo {
@@ -31,13 +33,6 @@ inline constexpr std::array<SceneInfo, 7> kScenes = {{
 }};
 // clang-format on
 
-// The navigation buttons of the root clip; each runs <name>Fun on press.
-inline constexpr std::array<std::string_view, 4> kNavigationButtons = {"Right_btn", "Left_btn",
-                                                                       "Up_btn", "Down_btn"};
-
-inline constexpr int kFirstSceneFrame = 4;
-inline constexpr int kLastSceneFrame = 10;
-inline constexpr int kEndFrame = 11;
 inline constexpr int kViewCount = 47;
 
 inline const SceneInfo* sceneAtFrame(int rootFrame) {

@@ -3,6 +3,7 @@
 #include "game/guide/walkthrough_page.hpp"
 #include "game/services/outside_text.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/state/my_var.hpp"
 
 namespace game {
@@ -42,8 +43,8 @@ void Ads::requestRewardedVideo() {
 }
 
 void Ads::armWalkthroughButton() {
-    if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
-    if (auto button = childByName("walk_btn")) {
+    if (auto dialog = childByName(root::watch_vid)) dialog->setVisible(false);
+    if (auto button = childByName(root::walk_btn)) {
         button->setButtonLook(true);
         button->addTouchListener(rt::TouchKind::Tap, "walk_fun",
                                  [this](const rt::TouchEvent&) { walk_fun(); });
@@ -53,13 +54,13 @@ void Ads::armWalkthroughButton() {
 void Ads::walk_fun() {
     playSound("Button");
     state_.Hint_clicked = true;
-    if (auto dialog = childByName("watch_vid")) dialog->setVisible(true);
+    if (auto dialog = childByName(root::watch_vid)) dialog->setVisible(true);
 }
 
 void Ads::playVideo() {
     ServiceState& s = *serviceState_;
     auto closeQuestion = [this] {
-        if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+        if (auto dialog = childByName(root::watch_vid)) dialog->setVisible(false);
     };
     if (state_.yes_Clicked) {
         services_.sound->stopAll();
@@ -119,7 +120,7 @@ void Ads::handleInterstitialEvent(const platform::VideoEvent& event) {
                 state_.Hint_clicked = false;
                 state_.yes_Clicked = false;
                 state_.no_Clicked = false;
-                if (auto dialog = childByName("watch_vid")) dialog->setVisible(false);
+                if (auto dialog = childByName(root::watch_vid)) dialog->setVisible(false);
                 state_.screenDismiss = true;
                 openWalkthroughPage();
             }

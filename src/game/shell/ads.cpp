@@ -47,11 +47,11 @@ void Ads::registerFrameScripts() {
     addFrameScript(11, [this] { frame11End(); });
 }
 
-void Ads::onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)()) {
+void Ads::onButtonPress(std::string_view instance, const RootOperation& handler) {
     if (auto button = childByName(instance)) {
         button->setButtonLook(true);
-        button->addTouchListener(rt::TouchKind::Press, std::move(key),
-                                 [this, handler](const rt::TouchEvent&) { (this->*handler)(); });
+        button->addTouchListener(rt::TouchKind::Press, std::string(handler.name()),
+                                 [this, handler](const rt::TouchEvent&) { handler.run(*this); });
     }
 }
 

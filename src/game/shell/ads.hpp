@@ -13,6 +13,8 @@
 #include "game/inventory/inventory_bar_view.hpp"
 #include "game/rooms/scene_table.hpp"
 #include "game/services/service_state.hpp"
+#include "game/shell/root_children.hpp"
+#include "game/shell/root_operations.hpp"
 #include "game/shell/save_notice.hpp"
 #include "game/state/field_registry.hpp"
 #include "game/state/my_var.hpp"
@@ -140,9 +142,6 @@ class Ads : public rt::Clip, public RootFields {
     // --- placing the parts of a counted item (use/counted_placement.cpp)
     // Lays one part of `item` in the next free slot of `content`; false when none is free.
     bool placeCountedPart(int item, const rt::ClipPtr& content);
-    void PieceTakeFun();
-    void StickTakeFun();
-    void LadderRopeTakeFun();
     void LadderVisFun();
 
     // --- save record (state/ads_save_load.cpp)
@@ -221,8 +220,9 @@ class Ads : public rt::Clip, public RootFields {
     void sceneFrame(int frame);
     void frame11End();
     void openView(const std::shared_ptr<rt::Clip>& view);
-    void onButtonPress(std::string_view instance, std::string key, void (Ads::*handler)());
-    void showNavigationButton(std::string_view name, void (Ads::*handler)());
+    // A press on the child runs the handler; the listener's key is the handler's name.
+    void onButtonPress(std::string_view instance, const RootOperation& handler);
+    void showNavigationButton(std::string_view name, const RootOperation& handler);
 
     platform::PlatformServices& services_;
     FieldRegistry& fields_;

@@ -1,5 +1,6 @@
 // The input lock, activation and deactivation, the back key, quitting and the network watch.
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
@@ -30,7 +31,7 @@ void Ads::isConnectionOn() {
     }
     const bool playBegun = once || state_.monopen;
     if (hasWifi || hasMobile) {
-        if (auto notice = childByName("popUp")) notice->setVisible(false);
+        if (auto notice = childByName(root::popUp)) notice->setVisible(false);
         if (playBegun && state_.monVal) {
             state_.monVal = false;
             if (gametimeStart) {
@@ -47,7 +48,7 @@ void Ads::isConnectionOn() {
         // must not cover a game that can go on.
         if (!state_.monVal || !(once || state_.monopen)) return;
         services_.sound->stopAll();
-        if (auto notice = childByName("popUp")) notice->setVisible(true);
+        if (auto notice = childByName(root::popUp)) notice->setVisible(true);
     });
 }
 
@@ -63,7 +64,7 @@ void Ads::handleActivate() {
 void Ads::handleDeactivate() {
     services_.sound->stopAll();
     if (countdownShowing()) {
-        if (auto animation = clip("nMc")->clip("ins")) {
+        if (auto animation = clip(root::nMc)->clip(root::nMc_ins.child)) {
             const int frame = animation->currentFrame();
             if (frame >= 2 && frame <= 88) {
                 adStatus = true;
@@ -78,7 +79,7 @@ void Ads::handleDeactivate() {
 void Ads::onResume() {
     if (countdownShowing() && adStatus) {
         adStatus = false;
-        if (auto animation = clip("nMc")->clip("ins")) animation->play();
+        if (auto animation = clip(root::nMc)->clip(root::nMc_ins.child)) animation->play();
     }
     timedeactive = false;
 }

@@ -11,7 +11,7 @@ namespace game {
 void Ads::frame1Loader() {
     hasWifi = false;
     hasMobile = false;
-    if (auto notice = childByName("popUp")) notice->setVisible(false);
+    if (auto notice = childByName(root::popUp)) notice->setVisible(false);
     isConnectionOn();
     services_.network->setChangeHandler([this] { onNetwork_ChangeHandler(); });
     stop();
@@ -31,9 +31,9 @@ void Ads::frame1Loader() {
 
 void Ads::frame2Menu() {
     stop();
-    onButtonPress("rateBtn", "rate", &Ads::rateAction);
-    onButtonPress("play_btn", "playNow1", &Ads::playNow1);
-    auto continueButton = clip("loadbtn");
+    onButtonPress(root::rateBtn, "rate");
+    onButtonPress(root::play_btn, "playNow1");
+    auto continueButton = clip(root::loadbtn);
     if (!continueButton) return;
     if (store_->empty()) {
         continueButton->gotoAndStop(1);
@@ -54,13 +54,13 @@ void Ads::frame2Menu() {
 void Ads::playNow1() {
     playSound("Button");
     store_->clear();
-    gotoAndStop("instrcutionpage");
+    gotoAndStop(root::instrcutionpage);
 }
 
 void Ads::frame3Instructions() {
     stop();
-    onButtonPress("rateBtn", "rate", &Ads::rateAction);
-    onButtonPress("next_btns", "nxtpage", &Ads::nxtpage);
+    onButtonPress(root::rateBtn, "rate");
+    onButtonPress(root::next_btns, "nxtpage");
 }
 
 void Ads::nxtpage() {
@@ -69,7 +69,7 @@ void Ads::nxtpage() {
     gametimeStart = true;
     initAds();
     showSmartBanner();
-    gotoAndStop("main");
+    gotoAndStop(kScenes.front().label);
 }
 
 void Ads::loadbtn_fun() {
@@ -84,15 +84,15 @@ void Ads::loadbtn_fun() {
 
 void Ads::frame11End() {
     stop();
-    onButtonPress("rateBtn", "rate", &Ads::rateAction);
+    onButtonPress(root::rateBtn, "rate");
     state_.lastFrame = kEndFrame;
     SaveRecord::noteScene(*store_, state_);
     gametimeStart = false;
     gameStatus = true;
     runtime().stage().setPointerVisible(true);
     destroyAd();
-    if (auto scoreText = textField("total_txt")) scoreText->setText(std::to_string(score));
-    onButtonPress("again_btn", "playNow", &Ads::playNow);
+    if (auto scoreText = textField(root::total_txt)) scoreText->setText(std::to_string(score));
+    onButtonPress(root::again_btn, "playNow");
 }
 
 void Ads::playNow() {
@@ -104,7 +104,7 @@ void Ads::playNow() {
     store_->clear();
     state_.reset_fun();
     resetvaribl();
-    gotoAndStop("playpage");
+    gotoAndStop(root::playpage);
 }
 
 void Ads::resetvaribl() {

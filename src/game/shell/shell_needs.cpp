@@ -3,59 +3,20 @@
 #include <string>
 
 #include "game/rooms/scene_table.hpp"
+#include "game/shell/root_children.hpp"
+#include "game/state/root_fields.hpp"
 
 namespace game {
 namespace {
 
-constexpr int kMenuFrame = 2;
-constexpr int kInstructionsFrame = 3;
-constexpr int kItemCount = 66;
-
-// An instance of the root clip on the frames first..last.
-struct RootInstance {
-    const char* name;
-    int first;
-    int last;
-};
-
-// clang-format off
-constexpr RootInstance kRootInstances[] = {
-    {"splash",     1,                1},
-    {"popUp",      1,                kEndFrame},
-    {"nMc",        1,                kEndFrame},
-    {"play_btn",   kMenuFrame,       kMenuFrame},
-    {"loadbtn",    kMenuFrame,       kMenuFrame},
-    {"rateBtn",    kMenuFrame,       kInstructionsFrame},
-    {"moreGames",  kMenuFrame,       kMenuFrame},
-    {"devBtn",     kMenuFrame,       kMenuFrame},
-    {"devLogo",    kMenuFrame,       kMenuFrame},
-    {"privacyBtn", kMenuFrame,       kMenuFrame},
-    {"instMc",     kInstructionsFrame, kInstructionsFrame},
-    {"next_btns",  kInstructionsFrame, kInstructionsFrame},
-    {"pannals",    kFirstSceneFrame, kLastSceneFrame},
-    {"panel",      kFirstSceneFrame, kLastSceneFrame},
-    {"called",     kFirstSceneFrame, kLastSceneFrame},
-    {"Right_btn",  kFirstSceneFrame, kLastSceneFrame},
-    {"Left_btn",   kFirstSceneFrame, kLastSceneFrame},
-    {"Up_btn",     kFirstSceneFrame, kLastSceneFrame},
-    {"Down_btn",   kFirstSceneFrame, kLastSceneFrame},
-    {"timer_txt",  kFirstSceneFrame, kLastSceneFrame},
-    {"mute_btn",   kFirstSceneFrame, kLastSceneFrame},
-    {"mute_bg",    kFirstSceneFrame, kLastSceneFrame},
-    {"walk_btn",   kFirstSceneFrame, kLastSceneFrame},
-    {"watch_vid",  kFirstSceneFrame, kLastSceneFrame},
-    {"total_txt",  kEndFrame,        kEndFrame},
-    {"again_btn",  kEndFrame,        kEndFrame},
-    {"rateBtn",    kEndFrame,        kEndFrame},
-};
-// clang-format on
-
 kit::ClipNeeds rootNeeds() {
     kit::ClipNeeds needs{"Ads", kEndFrame};
-    needs.labels = {"loader", "playpage", "instrcutionpage", "finalpages"};
-    for (const RootInstance& instance : kRootInstances) {
-        for (int frame = instance.first; frame <= instance.last; ++frame) {
-            needs.childrenOnFrames.push_back({instance.name, frame});
+    for (std::string_view label : root::kLabels) needs.labels.emplace_back(label);
+    for (const root::Child& child : root::kChildren) {
+        for (int frame = 1; frame <= kEndFrame; ++frame) {
+            if (child.frames & (1U << frame)) {
+                needs.childrenOnFrames.push_back({std::string(child.name), frame});
+            }
         }
     }
     for (const SceneInfo& scene : kScenes) {
@@ -66,13 +27,10 @@ kit::ClipNeeds rootNeeds() {
                 {std::string(scene.clip) + ".mv" + std::to_string(view), scene.rootFrame});
         }
     }
-    for (const char* path :
-         {"nMc.ins", "pannals.content", "pannals.bar_up", "pannals.bar_down", "panel.btn"}) {
-        needs.children.emplace_back(path);
-    }
+    for (const root::Path& path : root::kPaths) needs.children.push_back(path.dotted());
     for (int item = 1; item <= kItemCount; ++item) {
-        needs.children.push_back("pannals.content.md" + std::to_string(item));
-        needs.children.push_back("pannals.content.nn" + std::to_string(item - 1));
+        needs.children.push_back(root::itemClipPath(item));
+        needs.children.push_back(root::pannals_content.dotted() + "." + root::slotName(item - 1));
     }
     return needs;
 }

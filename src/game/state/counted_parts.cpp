@@ -19,7 +19,8 @@ const std::array<CountedItem, 3>& countedItems() {
          .showCount = "PtextFun",
          .countOut = "PieceCountFun1",
          .countBack = "PieceCountFun2",
-         .zoomIn = "PieceStartFun1"},
+         .zoomIn = "PieceStartFun1",
+         .takeFn = "PieceTakeFun"},
         {.id = item::stick,
          .count = &MyVar::StickCount,
          .hitCount = &MyVar::StickHitCount,
@@ -31,7 +32,8 @@ const std::array<CountedItem, 3>& countedItems() {
          .showCount = "StextFun",
          .countOut = "StickCountFun1",
          .countBack = "StickCountFun2",
-         .zoomIn = "StickStartFun1"},
+         .zoomIn = "StickStartFun1",
+         .takeFn = "StickTakeFun"},
         {.id = item::ladderrope,
          .count = &MyVar::LadderRopeCount,
          .hitCount = &MyVar::LadderRopeHitCount,
@@ -44,7 +46,8 @@ const std::array<CountedItem, 3>& countedItems() {
          .showCount = "LtextFun",
          .countOut = "LadderRopeCountFun1",
          .countBack = "LadderRopeCountFun2",
-         .zoomIn = "LadderRopeStartFun1"},
+         .zoomIn = "LadderRopeStartFun1",
+         .takeFn = "LadderRopeTakeFun"},
     }};
     return items;
 }

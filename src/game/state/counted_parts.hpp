@@ -24,6 +24,7 @@ struct CountedItem {
     std::string_view countOut = {};   // PieceCountFun1: one part lifted for a drag
     std::string_view countBack = {};  // PieceCountFun2: the lifted part given back
     std::string_view zoomIn = {};     // PieceStartFun1: a further part taken
+    std::string_view takeFn = {};     // PieceTakeFun: a placed part leaves the bar
 };
 
 const std::array<CountedItem, 3>& countedItems();

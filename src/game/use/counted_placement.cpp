@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/inventory/counted_items.hpp"
+#include "game/item_ids.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -12,13 +14,14 @@ namespace {
 constexpr double kDropGuardMs = 100;
 constexpr double kRemovedX = 1500;
 
-// The part is out of the bar: the entry goes with the last part held, or with the last slot.
+// The row's take function (PieceTakeFun, ...): the placed part is out of the bar; the entry goes
+// with the last part held, or with the last slot.
 void takePart(Ads& root, const CountedItem& item) {
     const MyVar& state = root.state();
     const bool allPlaced = (state.*item.hitArr).count(item.parts) == item.parts;
-    auto proxy = root.childByName("called");
+    auto proxy = root.childByName(root::called);
     if (state.*item.count == 0 || allPlaced) {
-        if (auto clip = root.findPath("pannals.content.md" + std::to_string(item.id))) {
+        if (auto clip = root.findPath(root::itemClipPath(item.id))) {
             clip->setX(kRemovedX);
         }
         std::erase(root.array, item.id);
@@ -60,7 +63,7 @@ bool Ads::placeCountedPart(int id, const rt::ClipPtr& content) {
         rt::Stage& stage = runtime().stage();
         stage.setPointerVisible(true);
         stage.stopDrag();
-        if (auto proxy = childByName("called")) proxy->setAlpha(0);
+        if (auto proxy = childByName(root::called)) proxy->setAlpha(0);
         stage.removeReleaseListener("hitfunscheck");
         placedParts.set(placed);
         setIconFrame(id, 1);
@@ -76,18 +79,8 @@ bool Ads::placeCountedPart(int id, const rt::ClipPtr& content) {
     return false;
 }
 
-void Ads::PieceTakeFun() {
-    takePart(*this, *countedItem(17));
-}
-void Ads::StickTakeFun() {
-    takePart(*this, *countedItem(46));
-}
-void Ads::LadderRopeTakeFun() {
-    takePart(*this, *countedItem(60));
-}
-
 void Ads::LadderVisFun() {
-    auto icon = findPath("pannals.content.md4.bb");
+    auto icon = findPath(root::itemClipPath(item::ladder1) + ".bb");
     if (!icon) return;
     for (const CountedItem* item : {countedItem(46), countedItem(60)}) {
         for (int k = 1; k <= item->parts; ++k) {

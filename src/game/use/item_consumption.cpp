@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/use/take_function.hpp"
 #include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
@@ -16,7 +17,7 @@ constexpr double kRemovedX = 1500;
 
 void runTakeFn(Ads& root, const TakeFn& takeFn) {
     root.RemFun();
-    if (auto item = root.findPath("pannals.content.md" + std::to_string(takeFn.item))) {
+    if (auto item = root.findPath(root::itemClipPath(takeFn.item))) {
         item->setX(kRemovedX);
     }
     std::erase(root.array, takeFn.item);
@@ -30,7 +31,7 @@ void handBackTool(Ads& root, const Tool& tool) {
         root.EnabledFunc();
         runTakeFn(root, {.name = tool.retiredBy, .item = tool.item});
     } else if (done > 0) {
-        if (auto item = root.findPath("pannals.content.md" + std::to_string(tool.item))) {
+        if (auto item = root.findPath(root::itemClipPath(tool.item))) {
             item->setVisible(true);
         }
         root.subtakeInv(tool.item);

@@ -5,6 +5,7 @@
 
 #include "game/rooms/scene_table.hpp"
 #include "game/scene/scene_clips.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/use/use_rules.hpp"
 
 namespace game {
@@ -33,7 +34,8 @@ const rt::Symbol* useRuleTarget(const rt::SymbolLibrary& library, const Place& p
     if (rootIt == library.end()) return nullptr;
     const rt::Symbol* root = rootIt->second.get();
     if (const auto* panel = std::get_if<InPanel>(&place)) {
-        return placedSymbol(placedSymbol(root, "panel", kFirstSceneFrame), "box1", panel->frame);
+        return placedSymbol(placedSymbol(root, root::panel, kFirstSceneFrame), "box1",
+                            panel->frame);
     }
     if (const auto* view = std::get_if<InView>(&place)) {
         const SceneInfo* scene = sceneByLabel(view->scene);

@@ -2,6 +2,7 @@
 #include "game/use/use_rules.hpp"
 
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ constexpr double kDelayMs = 100;
 // The clip a rule acts on, when the screen shows the rule's place; else nothing.
 rt::ClipPtr targetOf(Ads& root, const UseRule& rule) {
     if (const auto* panel = std::get_if<InPanel>(&rule.place)) {
-        auto shown = root.child<rt::Clip>("panel");
+        auto shown = root.child<rt::Clip>(root::panel);
         if (!shown || shown->currentFrame() != panel->frame) return nullptr;
         return shown->clip("box1");
     }

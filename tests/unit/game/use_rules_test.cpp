@@ -4,8 +4,12 @@
 
 #include "app/headless/scripted_platform.hpp"
 #include "game/game.hpp"
+#include "game/item_ids.hpp"
+#include "game/scene/kit/clip_row.hpp"
 #include "game/shell/ads.hpp"
+#include "game/shell/root_operations.hpp"
 #include "game/state/my_var.hpp"
+#include "game/use/tools.hpp"
 #include "game/use/use_rules.hpp"
 #include "platform/temp_folder.hpp"
 #include "runtime/runtime.hpp"
@@ -114,6 +118,18 @@ TEST(UseRuleTableTest, EveryFlagOfTheGameTablesIsAFieldOfTheGameState) {
     EXPECT_THROW(game::Condition("StoneHitArr[5]"), std::invalid_argument);
     EXPECT_THROW(game::Condition("horn_hited"), std::invalid_argument);
     EXPECT_THROW(game::Condition("FrmArr"), std::invalid_argument);
+}
+
+// Rows name the operations they run by text; a name the game lacks is refused when the row is
+// made, at start-up, not skipped in play.
+TEST(UseRuleTableTest, AnOperationNameTheGameLacksIsRefused) {
+    EXPECT_NO_THROW(game::ToolRef("StoneFun"));
+    EXPECT_EQ((*game::ToolRef("StoneFun")).item, game::item::stone1);
+    EXPECT_THROW(game::ToolRef("StoneTakeFun"), std::invalid_argument);
+    EXPECT_NO_THROW(game::RootOperation("BtnVisible_Fun"));
+    EXPECT_THROW(game::RootOperation("BtnVisible_fun"), std::invalid_argument);
+    EXPECT_EQ(game::kit::ArmViews("Bg6_Fun").scene->label, "f5");
+    EXPECT_THROW(game::kit::ArmViews("Bg8_Fun"), std::invalid_argument);
 }
 
 }  // namespace

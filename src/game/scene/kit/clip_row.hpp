@@ -11,23 +11,18 @@
 #include <vector>
 
 #include "game/rooms/scene_table.hpp"
+#include "game/shell/root_operations.hpp"
 #include "game/state/flag_ref.hpp"
 #include "game/use/take_function.hpp"
 #include "game/use/tools.hpp"
 
-namespace game {
-class Ads;
-}
-
 namespace game::kit {
-
-using RootCall = void (Ads::*)();
 
 struct Stop {};
 struct Lock {};    // DisabledFunc: the first frame of an animated step
 struct Unlock {};  // EnabledFunc: the frame before the step's stop frame
 struct Call {
-    RootCall fn;  // BtnVisible_Fun, LadderVisFun, ...
+    RootOperation operation;  // BtnVisible_Fun, LadderVisFun, ...
 };
 // The views of a scene become tappable at once, named by the scene's arming handler
 // (Bg1_Fun..Bg7_Fun). Resolved when the row is made, so a name no scene has is an error at

@@ -36,7 +36,7 @@ bool KitClip::perform(const Step& step) {
                    [&](const Stop&) { stop(); },
                    [&](const Lock&) { root->DisabledFunc(); },
                    [&](const Unlock&) { root->EnabledFunc(); },
-                   [&](const Call& c) { ((*root).*c.fn)(); },
+                   [&](const Call& c) { c.operation.run(*root); },
                    [&](const ArmViews& a) { root->armViews(*a.scene); },
                    [&](const GoIf& g) {
                        if (!g.when.holds(state_)) return;

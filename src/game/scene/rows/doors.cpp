@@ -2,8 +2,6 @@
 // tap, some only after an item was used on them, with what lies behind them.
 #include "game/scene/rows/rows.hpp"
 
-#include "game/shell/ads.hpp"
-
 namespace game::rows {
 
 using namespace kit;

@@ -2,8 +2,6 @@
 // the key's use ends play at once and the escape animation leads to the end screen.
 #include "game/scene/rows/rows.hpp"
 
-#include "game/shell/ads.hpp"
-
 namespace game::rows {
 
 using namespace kit;
@@ -21,10 +19,9 @@ std::vector<ClipRow> finalDoor() {
           {2, {Stop{}, GoIf{kKeyUsed, "a5"}, TapTo{"door1", "a3"}}},
           {3, {Stop{}, GoIf{kKeyUsed, "a5"}}},
           {4,
-           {Lock{}, Call{&Ads::clearDownPressed}, Call{&Ads::allremovedfuns},
-            Call{&Ads::hideNavigationButtons}, Call{&Ads::clearTopCount},
-            Call{&Ads::stopCountdownTimer}, Call{&Ads::setGameOver}}},
-          {83, {Stop{}, Unlock{}, Call{&Ads::showEndScreen}}}}},
+           {Lock{}, Call{"clearDownPressed"}, Call{"allremovedfuns"}, Call{"hideNavigationButtons"},
+            Call{"clearTopCount"}, Call{"stopCountdownTimer"}, Call{"setGameOver"}}},
+          {83, {Stop{}, Unlock{}, Call{"showEndScreen"}}}}},
     };
 }
 

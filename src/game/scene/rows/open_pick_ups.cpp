@@ -2,8 +2,6 @@
 // close-ups whose thing is taken at once.
 #include "game/scene/rows/rows.hpp"
 
-#include "game/shell/ads.hpp"
-
 namespace game::rows {
 
 using namespace kit;

@@ -2,8 +2,6 @@
 // inventory icons, which keep the opened look once the item was opened.
 #include "game/scene/rows/rows.hpp"
 
-#include "game/shell/ads.hpp"
-
 namespace game::rows {
 
 using namespace kit;

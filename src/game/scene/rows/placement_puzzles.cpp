@@ -7,8 +7,6 @@
 // moved the content (the view was closed, or the game saved, within the check's 100 ms).
 #include "game/scene/rows/rows.hpp"
 
-#include "game/shell/ads.hpp"
-
 namespace game::rows {
 
 using namespace kit;
@@ -49,8 +47,7 @@ std::vector<ClipRow> placementPuzzles() {
         // The broken ladder (examine panel frame 9, item 4): sticks and ropes as fitted; mended,
         // it is taken as item 61 and item 4 leaves the bar.
         {"Symbol104_94",
-         {{1,
-           joined({{Stop{}, GoIf{kLadderWhole, "a2"}, Call{&Ads::LadderVisFun}}, ladderParts()})},
+         {{1, joined({{Stop{}, GoIf{kLadderWhole, "a2"}, Call{"LadderVisFun"}}, ladderParts()})},
           {2, joined({{Stop{}},
                       ladderParts(),
                       {PickUp{.instance = "ladder2",

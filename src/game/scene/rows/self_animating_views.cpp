@@ -2,7 +2,6 @@
 // plays "a3" on the view clip, which ends as part of the scene with the thing revealed, the
 // scene's arrows back and the used tool handed back once.
 #include "game/scene/rows/rows.hpp"
-#include "game/shell/ads.hpp"
 
 namespace game::rows {
 
@@ -17,7 +16,7 @@ namespace {
 ClipRow selfAnimatingView(std::string_view className, const char* startedBy, int buttonsFrame,
                           int stop, const char* once, const char* handBack, PickUp revealed,
                           bool unlocksWithArrows = false) {
-    std::vector<Step> arrows{Call{&Ads::BtnVisible_Fun}};
+    std::vector<Step> arrows{Call{"BtnVisible_Fun"}};
     if (unlocksWithArrows) arrows.push_back(Unlock{});
     return {className,
             {{1, {Stop{}, GoIf{startedBy, "a4"}}},
