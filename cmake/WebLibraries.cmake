@@ -1,6 +1,6 @@
 # The libraries of the web build: static wasm archives built by scripts/build-web.sh into
 # ER_WASM_PREFIX, under the names the desktop build gets from pkg-config and find_package.
-# They are linked by path: emcc's -lSDL2_mixer would pick emscripten's own download-only port.
+# They are linked by path: emcc's -lSDL2_ttf would pick emscripten's own download-only port.
 set(ER_WASM_PREFIX "" CACHE PATH "Prefix holding SDL2 and its libraries built for wasm")
 if(NOT EXISTS "${ER_WASM_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "ER_WASM_PREFIX must hold the wasm libraries; build with scripts/build-web.sh")
@@ -22,7 +22,6 @@ endfunction()
 er_wasm_library(PkgConfig::SDL2 libSDL2.a)
 er_wasm_library(PkgConfig::SDL2_TTF libSDL2_ttf.a "${ER_WASM_PREFIX}/lib/libfreetype.a"
                 PkgConfig::SDL2)
-er_wasm_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a PkgConfig::SDL2)
 er_wasm_library(PkgConfig::SDL2_IMAGE libSDL2_image.a PkgConfig::SDL2)
 
 # Header-only; copied into the prefix because the system's include folder breaks emcc.

@@ -2,8 +2,8 @@
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libsdl2-image-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+          nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core clang libclang-rt-14-dev)
 [ "${ER_WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth)
 # The web build (scripts/build-web.sh) and its browser tests.

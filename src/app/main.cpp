@@ -9,7 +9,8 @@
 #include "app/app_paths.hpp"
 #include "app/headless/game_host.hpp"
 #include "app/headless/headless.hpp"
-#include "app/window/window_app.hpp"
+#include "app/sdl_part/sdl_part_loader.hpp"
+#include "app/window/window_options.hpp"
 #include "build_settings.hpp"
 
 namespace {
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         options.storeName = headless::gameStoreName();
         options.fonts = {paths.fontRegular, paths.fontBold};
         options.settingsFile = paths.settingsFile();
+        options.pictures = app::sdl_part::loadedPictures();
         return headless::runHeadless(
             options, headless::gameHostFactory(game::GamePaths{paths.content, paths.assets}));
     }
@@ -134,5 +136,11 @@ int main(int argc, char** argv) {
     if (log) options.logFile = *log;
     options.quitAfterMs = quitAfterMs;
     if (renderer) options.renderer = *app::rendererNamed(*renderer);
-    return app::runWindow(options);
+    std::string error;
+    const auto sdl = app::sdl_part::Loaded::load(error);
+    if (!sdl) {
+        std::cerr << "escape-room: " << error << "\n";
+        return 2;
+    }
+    return sdl->runWindow(options);
 }

@@ -1,27 +1,19 @@
 #include "platform/scripted_sound.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <utility>
+
+#include "platform/wav_file.hpp"
 
 namespace platform {
 
 double wavDurationMs(const std::filesystem::path& file, std::string& error) {
-    SDL_AudioSpec audio;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &audio, &buffer, &length) == nullptr) {
-        error = SDL_GetError();
+    try {
+        return readWav(file).durationMs();
+    } catch (const WavError& e) {
+        error = e.what();
         return -1;
     }
-    SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(audio.format) / 8 * audio.channels;
-    if (frameBytes <= 0 || audio.freq <= 0) {
-        error = "no audio format";
-        return -1;
-    }
-    return 1000.0 * (static_cast<double>(length) / frameBytes) / audio.freq;
 }
 
 ScriptedSoundPlayer::ScriptedSoundPlayer(DebugLog& log, std::function<double()> nowMs)

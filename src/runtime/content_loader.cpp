@@ -8,12 +8,15 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
+
+#include "runtime/content_json.hpp"
 
 namespace rt {
 namespace {
 
-using nlohmann::json;
+using Json = ContentJson;
 
 // How deep a symbol and everything placed in it goes (1: it places no symbol), and how many
 // instances it makes, counting each child as if all of its frames were on screen together.
@@ -30,64 +33,66 @@ struct Context {
     }
 };
 
-void allowOnly(const json& object, std::initializer_list<const char*> known, const Context& ctx,
-               const std::string& where) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& key = it.key();
-        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
-            ctx.fail(where + key, "unknown field");
-        }
+// The first unknown field in name order is the one named.
+void allowOnly(const Json& object, std::initializer_list<std::string_view> known,
+               const Context& ctx, const std::string& where) {
+    const std::string* unknown = nullptr;
+    for (const auto& [key, value] : object.members()) {
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        if (!unknown || key < *unknown) unknown = &key;
     }
+    if (unknown) ctx.fail(where + *unknown, "unknown field");
 }
 
-double number(const json& object, const char* key, double fallback, const Context& ctx,
+double number(const Json& object, const char* key, double fallback, const Context& ctx,
               const std::string& where) {
-    if (!object.contains(key)) return fallback;
-    const json& v = object.at(key);
-    if (!v.is_number()) ctx.fail(where + key, "must be a number");
-    return v.get<double>();
+    const Json* v = object.find(key);
+    if (!v) return fallback;
+    if (!v->isNumber()) ctx.fail(where + key, "must be a number");
+    return v->asDouble();
 }
 
-int integer(const json& object, const char* key, int fallback, const Context& ctx,
+int integer(const Json& object, const char* key, int fallback, const Context& ctx,
             const std::string& where) {
-    if (!object.contains(key)) return fallback;
-    const json& v = object.at(key);
-    if (!v.is_number_integer()) ctx.fail(where + key, "must be an integer");
-    return v.get<int>();
+    const Json* v = object.find(key);
+    if (!v) return fallback;
+    if (!v->isInteger()) ctx.fail(where + key, "must be an integer");
+    return v->asInt();
 }
 
-bool boolean(const json& object, const char* key, bool fallback, const Context& ctx,
+bool boolean(const Json& object, const char* key, bool fallback, const Context& ctx,
              const std::string& where) {
-    if (!object.contains(key)) return fallback;
-    const json& v = object.at(key);
-    if (!v.is_boolean()) ctx.fail(where + key, "must be true or false");
-    return v.get<bool>();
+    const Json* v = object.find(key);
+    if (!v) return fallback;
+    if (!v->isBoolean()) ctx.fail(where + key, "must be true or false");
+    return v->asBoolean();
 }
 
-std::string text(const json& object, const char* key, const Context& ctx,
+std::string text(const Json& object, const char* key, const Context& ctx,
                  const std::string& where) {
-    const json& v = object.at(key);
-    if (!v.is_string()) ctx.fail(where + key, "must be a text");
-    return v.get<std::string>();
+    const Json* v = object.find(key);
+    if (!v || !v->isText()) ctx.fail(where + key, "must be a text");
+    return v->text();
 }
 
-std::optional<Color> color(const json& object, const char* key, const Context& ctx,
+std::optional<Color> color(const Json& object, const char* key, const Context& ctx,
                            const std::string& where) {
-    if (!object.contains(key)) return std::nullopt;
-    const json& v = object.at(key);
-    auto parsed = v.is_string() ? parseColor(v.get<std::string>()) : std::nullopt;
+    const Json* v = object.find(key);
+    if (!v) return std::nullopt;
+    auto parsed = v->isText() ? parseColor(v->text()) : std::nullopt;
     if (!parsed) ctx.fail(where + key, "must be a colour #rrggbb or #rrggbbaa");
     return parsed;
 }
 
-std::pair<int, int> frameRange(const json& object, int total, const Context& ctx,
+std::pair<int, int> frameRange(const Json& object, int total, const Context& ctx,
                                const std::string& where) {
-    if (!object.contains("frames")) return {1, total};
-    const json& v = object.at("frames");
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
+    const Json* v = object.find("frames");
+    if (!v) return {1, total};
+    if (!v->isList() || v->items().size() != 2 || !v->items()[0].isInteger() ||
+        !v->items()[1].isInteger()) {
         ctx.fail(where + "frames", "must be [first, last]");
     }
-    const int first = v[0].get<int>(), last = v[1].get<int>();
+    const int first = v->items()[0].asInt(), last = v->items()[1].asInt();
     if (first < 1 || last < first || last > total) {
         ctx.fail(where + "frames", "range [" + std::to_string(first) + ", " + std::to_string(last) +
                                        "] is not within 1.." + std::to_string(total));
@@ -95,8 +100,8 @@ std::pair<int, int> frameRange(const json& object, int total, const Context& ctx
     return {first, last};
 }
 
-TextAlign alignment(const json& object, const Context& ctx, const std::string& where) {
-    if (!object.contains("align")) return TextAlign::Left;
+TextAlign alignment(const Json& object, const Context& ctx, const std::string& where) {
+    if (!object.find("align")) return TextAlign::Left;
     const std::string a = text(object, "align", ctx, where);
     if (a == "left") return TextAlign::Left;
     if (a == "center") return TextAlign::Center;
@@ -104,7 +109,7 @@ TextAlign alignment(const json& object, const Context& ctx, const std::string& w
     ctx.fail(where + "align", "must be left, center or right");
 }
 
-void textStyle(const json& object, Shape& s, const Context& ctx, const std::string& where) {
+void textStyle(const Json& object, Shape& s, const Context& ctx, const std::string& where) {
     s.textSize = number(object, "size", 16, ctx, where);
     if (s.textSize < 12) ctx.fail(where + "size", "text must be at least 12 units high");
     s.h = number(object, "h", s.textSize * 1.3, ctx, where);
@@ -114,30 +119,30 @@ void textStyle(const json& object, Shape& s, const Context& ctx, const std::stri
     if (!s.fill) s.fill = Color{255, 255, 255, 255};
 }
 
-std::vector<Point> points(const json& object, std::size_t minimum, const Context& ctx,
+std::vector<Point> points(const Json& object, std::size_t minimum, const Context& ctx,
                           const std::string& where) {
-    if (!object.contains("points")) ctx.fail(where + "points", "missing");
-    const json& v = object.at("points");
-    if (!v.is_array() || v.size() % 2 != 0 || v.size() < minimum * 2) {
+    const Json* list = object.find("points");
+    if (!list) ctx.fail(where + "points", "missing");
+    const std::vector<Json>& v = list->items();
+    if (!list->isList() || v.size() % 2 != 0 || v.size() < minimum * 2) {
         ctx.fail(where + "points",
                  "must be a flat list of at least " + std::to_string(minimum) + " x, y pairs");
     }
     std::vector<Point> out;
     for (std::size_t i = 0; i < v.size(); i += 2) {
-        if (!v[i].is_number() || !v[i + 1].is_number())
-            ctx.fail(where + "points", "must be numbers");
-        out.push_back({v[i].get<double>(), v[i + 1].get<double>()});
+        if (!v[i].isNumber() || !v[i + 1].isNumber()) ctx.fail(where + "points", "must be numbers");
+        out.push_back({v[i].asDouble(), v[i + 1].asDouble()});
     }
     return out;
 }
 
-ArtShape parseShape(const json& j, int total, const Context& ctx, const std::string& where) {
-    if (!j.is_object()) ctx.fail(where, "must be an object");
+ArtShape parseShape(const Json& j, int total, const Context& ctx, const std::string& where) {
+    if (!j.isObject()) ctx.fail(where, "must be an object");
     allowOnly(j,
               {"shape", "x", "y", "w", "h", "radius", "points", "fill", "stroke", "line", "text",
                "size", "align", "bold", "frames"},
               ctx, where);
-    if (!j.contains("shape")) ctx.fail(where + "shape", "missing");
+    if (!j.find("shape")) ctx.fail(where + "shape", "missing");
     const std::string kind = text(j, "shape", ctx, where);
     ArtShape art;
     Shape& s = art.shape;
@@ -163,7 +168,7 @@ ArtShape parseShape(const json& j, int total, const Context& ctx, const std::str
         if (!s.stroke) ctx.fail(where + "stroke", "a line needs a stroke colour");
     } else if (kind == "text") {
         s.kind = ShapeKind::Text;
-        if (!j.contains("text")) ctx.fail(where + "text", "missing");
+        if (!j.find("text")) ctx.fail(where + "text", "missing");
         s.text = text(j, "text", ctx, where);
         if (s.w <= 0) ctx.fail(where + "w", "a text needs w above 0");
         textStyle(j, s, ctx, where);
@@ -173,10 +178,10 @@ ArtShape parseShape(const json& j, int total, const Context& ctx, const std::str
     return art;
 }
 
-KeyProps parseKeyProps(const json& j, const Context& ctx, const std::string& where) {
+KeyProps parseKeyProps(const Json& j, const Context& ctx, const std::string& where) {
     KeyProps p;
     auto opt = [&](const char* key, std::optional<double>& out) {
-        if (j.contains(key)) out = number(j, key, 0, ctx, where);
+        if (j.find(key)) out = number(j, key, 0, ctx, where);
     };
     opt("x", p.x);
     opt("y", p.y);
@@ -187,14 +192,14 @@ KeyProps parseKeyProps(const json& j, const Context& ctx, const std::string& whe
     return p;
 }
 
-Placement parsePlacement(const json& j, int total, const Context& ctx, const std::string& where) {
-    if (!j.is_object()) ctx.fail(where, "must be an object");
+Placement parsePlacement(const Json& j, int total, const Context& ctx, const std::string& where) {
+    if (!j.isObject()) ctx.fail(where, "must be an object");
     allowOnly(j,
               {"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                "visible", "touch", "childTouch", "keys", "text"},
               ctx, where);
     Placement p;
-    if (j.contains("name")) p.name = text(j, "name", ctx, where);
+    if (j.find("name")) p.name = text(j, "name", ctx, where);
     std::tie(p.firstFrame, p.lastFrame) = frameRange(j, total, ctx, where);
     p.x = number(j, "x", 0, ctx, where);
     p.y = number(j, "y", 0, ctx, where);
@@ -205,33 +210,33 @@ Placement parsePlacement(const json& j, int total, const Context& ctx, const std
     p.visible = boolean(j, "visible", true, ctx, where);
     p.touch = boolean(j, "touch", true, ctx, where);
     p.childTouch = boolean(j, "childTouch", true, ctx, where);
-    const bool hasSymbol = j.contains("symbol");
-    const bool hasText = j.contains("text");
+    const bool hasSymbol = j.find("symbol") != nullptr;
+    const Json* textField = j.find("text");
+    const bool hasText = textField != nullptr;
     if (hasSymbol == hasText) ctx.fail(where + "symbol", "give exactly one of symbol and text");
     if (hasSymbol) {
         p.symbolName = text(j, "symbol", ctx, where);
     } else {
-        const json& t = j.at("text");
+        const Json& t = *textField;
         const std::string tw = where + "text.";
-        if (!t.is_object()) ctx.fail(where + "text", "must be an object");
+        if (!t.isObject()) ctx.fail(where + "text", "must be an object");
         allowOnly(t, {"w", "h", "size", "fill", "align", "bold", "value"}, ctx, tw);
         TextSpec spec;
         spec.box.kind = ShapeKind::Text;
         spec.box.w = number(t, "w", 0, ctx, tw);
         if (spec.box.w <= 0) ctx.fail(tw + "w", "a text field needs w above 0");
         textStyle(t, spec.box, ctx, tw);
-        if (t.contains("value")) spec.value = text(t, "value", ctx, tw);
+        if (t.find("value")) spec.value = text(t, "value", ctx, tw);
         p.text = std::move(spec);
     }
-    if (j.contains("keys")) {
-        const json& keys = j.at("keys");
-        if (!keys.is_array()) ctx.fail(where + "keys", "must be a list");
-        for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (const Json* keys = j.find("keys")) {
+        if (!keys->isList()) ctx.fail(where + "keys", "must be a list");
+        for (std::size_t k = 0; k < keys->items().size(); ++k) {
             const std::string kw = where + "keys[" + std::to_string(k) + "].";
-            const json& key = keys[k];
-            if (!key.is_object()) ctx.fail(kw, "must be an object");
+            const Json& key = keys->items()[k];
+            if (!key.isObject()) ctx.fail(kw, "must be an object");
             allowOnly(key, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx, kw);
-            if (!key.contains("frame")) ctx.fail(kw + "frame", "missing");
+            if (!key.find("frame")) ctx.fail(kw + "frame", "missing");
             Keyframe frame{integer(key, "frame", 1, ctx, kw), parseKeyProps(key, ctx, kw)};
             if (frame.frame < p.firstFrame || frame.frame > p.lastFrame) {
                 ctx.fail(kw + "frame", "outside the child's frames");
@@ -257,24 +262,24 @@ ContentError::ContentError(std::string file, std::string symbol, std::string fie
 
 void loadContentText(const std::string& source, const std::string& file, SymbolLibrary& library) {
     const std::string none;
-    json doc;
+    Json doc;
     try {
-        doc = json::parse(source);
-    } catch (const json::exception& e) {  // a syntax fault, or a number beyond a double
+        doc = Json::parse(source);
+    } catch (const nlohmann::json::exception& e) {  // a syntax fault, or a number beyond a double
         throw ContentError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
     const Context top{file, none};
-    if (!doc.is_object()) top.fail("", "must be an object with \"symbols\"");
+    if (!doc.isObject()) top.fail("", "must be an object with \"symbols\"");
     allowOnly(doc, {"symbols"}, top, "");
-    if (!doc.contains("symbols") || !doc.at("symbols").is_object()) {
-        top.fail("symbols", "must be an object of symbols");
-    }
-    for (const auto& [name, body] : doc.at("symbols").items()) {
+    const Json* symbols = doc.find("symbols");
+    if (!symbols || !symbols->isObject()) top.fail("symbols", "must be an object of symbols");
+    for (const Json::Member* member : symbols->sortedMembers()) {
+        const auto& [name, body] = *member;
         const Context ctx{file, name};
         if (library.count(name)) {
             ctx.fail("", "defined twice (also in " + library.at(name)->file + ")");
         }
-        if (!body.is_object()) ctx.fail("", "must be an object");
+        if (!body.isObject()) ctx.fail("", "must be an object");
         allowOnly(body, {"frames", "autoplay", "labels", "art", "children"}, ctx, "");
         auto symbol = std::make_unique<Symbol>();
         symbol->name = name;
@@ -282,36 +287,33 @@ void loadContentText(const std::string& source, const std::string& file, SymbolL
         symbol->frames = integer(body, "frames", 1, ctx, "");
         if (symbol->frames < 1) ctx.fail("frames", "must be at least 1");
         symbol->autoplay = boolean(body, "autoplay", false, ctx, "");
-        symbol->autoplayStated = body.contains("autoplay");
-        if (body.contains("labels")) {
-            const json& labels = body.at("labels");
-            if (!labels.is_object()) ctx.fail("labels", "must be an object of label: frame");
+        symbol->autoplayStated = body.find("autoplay") != nullptr;
+        if (const Json* labels = body.find("labels")) {
+            if (!labels->isObject()) ctx.fail("labels", "must be an object of label: frame");
             std::set<int> used;
-            for (const auto& [label, frame] : labels.items()) {
-                if (!frame.is_number_integer() || frame.get<int>() < 1 ||
-                    frame.get<int>() > symbol->frames) {
+            for (const Json::Member* entry : labels->sortedMembers()) {
+                const auto& [label, frame] = *entry;
+                if (!frame.isInteger() || frame.asInt() < 1 || frame.asInt() > symbol->frames) {
                     ctx.fail("labels." + label,
                              "must be a frame within 1.." + std::to_string(symbol->frames));
                 }
-                if (!used.insert(frame.get<int>()).second) {
+                if (!used.insert(frame.asInt()).second) {
                     ctx.fail("labels." + label, "a frame carries one label only");
                 }
-                symbol->labels[label] = frame.get<int>();
+                symbol->labels[label] = frame.asInt();
             }
         }
-        if (body.contains("art")) {
-            const json& art = body.at("art");
-            if (!art.is_array()) ctx.fail("art", "must be a list of shapes");
-            for (std::size_t i = 0; i < art.size(); ++i) {
-                symbol->art.push_back(
-                    parseShape(art[i], symbol->frames, ctx, "art[" + std::to_string(i) + "]."));
+        if (const Json* art = body.find("art")) {
+            if (!art->isList()) ctx.fail("art", "must be a list of shapes");
+            for (std::size_t i = 0; i < art->items().size(); ++i) {
+                symbol->art.push_back(parseShape(art->items()[i], symbol->frames, ctx,
+                                                 "art[" + std::to_string(i) + "]."));
             }
         }
-        if (body.contains("children")) {
-            const json& children = body.at("children");
-            if (!children.is_array()) ctx.fail("children", "must be a list of placements");
-            for (std::size_t i = 0; i < children.size(); ++i) {
-                symbol->children.push_back(parsePlacement(children[i], symbol->frames, ctx,
+        if (const Json* children = body.find("children")) {
+            if (!children->isList()) ctx.fail("children", "must be a list of placements");
+            for (std::size_t i = 0; i < children->items().size(); ++i) {
+                symbol->children.push_back(parsePlacement(children->items()[i], symbol->frames, ctx,
                                                           "children[" + std::to_string(i) + "]."));
             }
             // Instance names are unique among the children that share a frame.
@@ -360,12 +362,14 @@ void linkContent(SymbolLibrary& library) {
             const Symbol* c = s->children[i].symbol;
             ++extent.instances;
             if (!c) continue;
-            const std::string field = "children[" + std::to_string(i) + "].symbol";
+            // Named only in a fault: made then, not for every child.
+            auto field = [i] { return "children[" + std::to_string(i) + "].symbol"; };
             if (open.contains(c)) {
-                throw ContentError(s->file, s->name, field, "\"" + c->name + "\" contains itself");
+                throw ContentError(s->file, s->name, field(),
+                                   "\"" + c->name + "\" contains itself");
             }
             if (level >= kDeepestNesting) {
-                throw ContentError(s->file, s->name, field,
+                throw ContentError(s->file, s->name, field(),
                                    "\"" + c->name + "\" nests symbols more than " +
                                        std::to_string(kDeepestNesting) + " levels deep");
             }
@@ -373,7 +377,7 @@ void linkContent(SymbolLibrary& library) {
             const SymbolExtent inner =
                 found != measured.end() ? found->second : measure(c, level + 1);
             if (level + inner.depth > kDeepestNesting) {
-                throw ContentError(s->file, s->name, field,
+                throw ContentError(s->file, s->name, field(),
                                    "\"" + c->name + "\" nests symbols more than " +
                                        std::to_string(kDeepestNesting) + " levels deep");
             }

@@ -1,17 +1,16 @@
 // The web build in Chromium: the page's layout, play by mouse and by touch, the save made on
 // going to the background, and the no-connection notice.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
   click,
-  launchBrowser,
   openGame,
   playIntoFirstScene,
   query,
   reloadAndContinue,
   sendToBackground,
-  serve,
+  servedBrowser,
   storedRecord,
   storedRecordWhen,
   touch,
@@ -19,22 +18,11 @@ import {
   waitUntilStarted,
 } from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const web = servedBrowser();
 
 // A fresh browser profile for each test: its own IndexedDB, so every test is a first start.
 async function withContext(options, run) {
-  const context = await browser.newContext(options);
+  const context = await web.browser.newContext(options);
   try {
     await run(context);
   } finally {
@@ -70,7 +58,7 @@ describe('the page', () => {
   for (const layout of layouts) {
     test(layout.name, () =>
       withContext({ viewport: layout.viewport, deviceScaleFactor: layout.ratio }, async (context) => {
-        const page = await openGame(context, server.url);
+        const page = await openGame(context, web.server.url);
         await page.waitForFunction((w) => document.getElementById('canvas').width === w,
                                    layout.pixels.width);
         const shown = await canvasLayout(page);
@@ -84,7 +72,7 @@ describe('the page', () => {
 
   test('resizing the window fits the stage again', () =>
     withContext({ viewport: { width: 800, height: 500 } }, async (context) => {
-      const page = await openGame(context, server.url);
+      const page = await openGame(context, web.server.url);
       await page.setViewportSize({ width: 1200, height: 900 });
       await page.waitForFunction(() => document.getElementById('canvas').width === 1200);
       assert.deepEqual((await canvasLayout(page)).box, { x: 0, y: 75, width: 1200, height: 750 });
@@ -94,7 +82,7 @@ describe('the page', () => {
 describe('play', () => {
   test('mouse clicks go from the menu into the first scene', () =>
     withContext({ viewport: { width: 800, height: 500 } }, async (context) => {
-      const page = await openGame(context, server.url);
+      const page = await openGame(context, web.server.url);
       await until(page, 'root.label', 'playpage');
       assert.equal(await query(page, 'loadbtn.frame'), 1, 'no saved game on a first start');
       await click(page, 'play_btn');
@@ -117,7 +105,7 @@ describe('play', () => {
   test('touch taps go from the menu into the first scene, each tap counted once', () =>
     withContext({ viewport: { width: 480, height: 300 }, deviceScaleFactor: 2, hasTouch: true,
                   isMobile: true }, async (context) => {
-      const page = await openGame(context, server.url);
+      const page = await openGame(context, web.server.url);
       await until(page, 'root.label', 'playpage');
       await touch(page, 'play_btn');
       await until(page, 'root.label', 'instrcutionpage');
@@ -131,7 +119,7 @@ describe('play', () => {
 
   test('the test surface reports expressions it cannot read', () =>
     withContext({}, async (context) => {
-      const page = await openGame(context, server.url);
+      const page = await openGame(context, web.server.url);
       const refused = (expr) =>
         page.evaluate((e) => {
           try {
@@ -152,7 +140,7 @@ describe('play', () => {
 describe('the save', () => {
   test('going to the background saves the game, which continues after a reload', () =>
     withContext({ viewport: { width: 800, height: 500 } }, async (context) => {
-      const page = await openGame(context, server.url);
+      const page = await openGame(context, web.server.url);
       await playIntoFirstScene(page, click);
       await click(page, 'Right_btn');
       await until(page, 'root.label', 'f1');
@@ -169,7 +157,7 @@ describe('the save', () => {
 
   test('reloading the page during play saves the game on pagehide', () =>
     withContext({ viewport: { width: 800, height: 500 } }, async (context) => {
-      const page = await openGame(context, server.url);
+      const page = await openGame(context, web.server.url);
       await playIntoFirstScene(page, click);
       await click(page, 'Right_btn');
       await until(page, 'root.label', 'f1');
@@ -184,7 +172,7 @@ describe('the save', () => {
 describe('the network', () => {
   test('going offline shows the no-connection notice and coming back online clears it', () =>
     withContext({ viewport: { width: 800, height: 500 } }, async (context) => {
-      const page = await openGame(context, server.url);
+      const page = await openGame(context, web.server.url);
       await playIntoFirstScene(page, click);
       assert.equal(await query(page, 'popUp.visible'), false);
 

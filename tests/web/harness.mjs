@@ -6,6 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 import { siteFiles } from '../../scripts/site-files.mjs';
@@ -63,6 +64,21 @@ export function finishSite(folder) {
   const result = spawnSync(process.execPath, [path.join(here, '../../scripts/finish-web.mjs'), folder],
                            { encoding: 'utf8' });
   if (result.status !== 0) throw new Error(`finish-web failed: ${result.stderr}`);
+}
+
+// The built site served and Chromium started before a test file's tests, both stopped after
+// them: the object's `server` (serve's) and `browser` are there while the tests run.
+export function servedBrowser() {
+  const web = {};
+  before(async () => {
+    web.server = await serve();
+    web.browser = await launchBrowser();
+  });
+  after(async () => {
+    await web.browser?.close();
+    web.server?.stop();
+  });
+  return web;
 }
 
 // Fails (never skips) when Chromium cannot start.

@@ -2,25 +2,14 @@
 // every step in order, each hint hidden until its button asks for it, and opened at a step,
 // that step's first hint shown by itself. The game's walkthrough opens it in a new tab.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchBrowser, serve } from './harness.mjs';
+import { servedBrowser } from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const web = servedBrowser();
 
 async function openPage(address) {
-  const context = await browser.newContext({
+  const context = await web.browser.newContext({
     viewport: { width: 360, height: 740 },
     isMobile: true,
     hasTouch: true,
@@ -47,7 +36,7 @@ function shownHints(page) {
 
 describe('the walkthrough page', () => {
   test('holds every step in order under its room, each hint hidden until asked', async () => {
-    const { context, page } = await openPage(`${server.url}walkthrough.html`);
+    const { context, page } = await openPage(`${web.server.url}walkthrough.html`);
     try {
       const steps = await shownHints(page);
       assert.ok(steps.length > 100, `${steps.length} steps`);
@@ -85,7 +74,7 @@ describe('the walkthrough page', () => {
   });
 
   test('opened at a step shows that step\'s first hint by itself', async () => {
-    const { context, page } = await openPage(`${server.url}walkthrough.html#step-23`);
+    const { context, page } = await openPage(`${web.server.url}walkthrough.html#step-23`);
     try {
       await page.waitForLoadState('load');
       const steps = await shownHints(page);

@@ -51,8 +51,9 @@ int runHeadless(const HeadlessOptions& options, HostFactory factory, std::ostrea
         return 2;
     }
 
-    RunnerSettings settings{storeFolder,   options.storeName, options.logFile.value_or(""),
-                            options.trace, options.fonts,     std::move(serviceSettings)};
+    RunnerSettings settings{
+        storeFolder,   options.storeName, options.logFile.value_or(""), options.trace,
+        options.fonts, options.pictures,  std::move(serviceSettings)};
     ScenarioRunner runner(std::move(settings), std::move(factory), setKeys, out, err);
     return runner.run(script);
 }

@@ -18,6 +18,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> logFile;  // the debug log also goes here
     std::string storeName;  // the name the application opens its local store by
     ScreenshotFonts fonts;
+    StagePictureMaker pictures;  // draws the screenshots
     // The ids and page addresses of the outside services; none: all are left empty.
     std::optional<std::filesystem::path> settingsFile;
 };

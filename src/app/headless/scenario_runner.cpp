@@ -37,7 +37,7 @@ ScenarioRunner::ScenarioRunner(RunnerSettings settings, HostFactory factory,
       platform_(
           settings_.storeFolder, [this] { return nowMs(); }, settings_.services),
       store_(settings_.storeFolder, settings_.storeName),
-      camera_(settings_.fonts) {
+      camera_(settings_.fonts, settings_.pictures) {
     if (settings_.trace) platform_.log().setEchoToStderr(true);
     if (!settings_.logFile.empty() && !platform_.log().openFile(settings_.logFile)) {
         err_ << "cannot open the log file " << settings_.logFile.string() << '\n';

@@ -24,6 +24,7 @@ struct RunnerSettings {
     std::filesystem::path logFile;      // empty: the debug log goes to no file
     bool trace = false;                 // print each command as it runs
     ScreenshotFonts fonts;
+    StagePictureMaker pictures;          // draws the screenshots
     platform::ServiceSettings services;  // what the application reads as its settings file
 };
 

@@ -4,25 +4,25 @@
 #include <string>
 
 #include "app/headless/action_error.hpp"
-#include "app/render/screenshot.hpp"
 
 namespace headless {
 
-StageCamera::StageCamera(ScreenshotFonts fonts) : fonts_(std::move(fonts)) {}
+StageCamera::StageCamera(ScreenshotFonts fonts, StagePictureMaker maker)
+    : fonts_(std::move(fonts)), maker_(std::move(maker)) {}
 
 StageCamera::~StageCamera() = default;
 
 void StageCamera::save(const rt::Runtime& runtime, const std::filesystem::path& png) {
-    if (!canvas_) {
+    if (!picture_) {
         try {
-            canvas_ = std::make_unique<render::SoftwareCanvas>(fonts_.regular, fonts_.bold);
+            if (!maker_) throw std::runtime_error("this program draws no pictures");
+            picture_ = maker_(fonts_);
         } catch (const std::runtime_error& e) {
             throw ActionError("cannot save " + png.string() + ": " + e.what());
         }
     }
-    canvas_->draw(runtime.drawList());
     std::string error;
-    if (!canvas_->savePng(png, &error)) {
+    if (!picture_->save(runtime.drawList(), png, error)) {
         throw ActionError("cannot save " + png.string() + ": " + error);
     }
 }

@@ -2,15 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "build_settings.hpp"
 
 #include "runtime/runtime.hpp"
-
-namespace render {
-class SoftwareCanvas;
-}
 
 namespace headless {
 
@@ -19,11 +17,24 @@ struct ScreenshotFonts {
     std::filesystem::path bold{build_settings::kFontBold};
 };
 
-// Takes the screenshots of a run on one canvas, made at the first one: its fonts and rendered
+// Draws a draw list whole at 800 x 500, as the window would, and writes it as a PNG.
+class StagePicture {
+  public:
+    virtual ~StagePicture() = default;
+    // False, with `error` saying why, when the picture cannot be written.
+    virtual bool save(const rt::DrawList& list, const std::filesystem::path& png,
+                      std::string& error) = 0;
+};
+
+// Makes a run's StagePicture at its first screenshot; throws std::runtime_error saying why it
+// cannot (a font that does not open, a renderer that cannot be had).
+using StagePictureMaker = std::function<std::unique_ptr<StagePicture>(const ScreenshotFonts&)>;
+
+// Takes the screenshots of a run on one picture, made at the first one: its fonts and rendered
 // text serve every picture after it. Each picture is drawn whole.
 class StageCamera {
   public:
-    explicit StageCamera(ScreenshotFonts fonts);
+    StageCamera(ScreenshotFonts fonts, StagePictureMaker maker);
     ~StageCamera();
     StageCamera(const StageCamera&) = delete;
     StageCamera& operator=(const StageCamera&) = delete;
@@ -33,7 +44,8 @@ class StageCamera {
 
   private:
     ScreenshotFonts fonts_;
-    std::unique_ptr<render::SoftwareCanvas> canvas_;
+    StagePictureMaker maker_;
+    std::unique_ptr<StagePicture> picture_;
 };
 
 }  // namespace headless

@@ -11,7 +11,7 @@
 #include "app/web/web_page_js.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/sdl_application.hpp"
-#include "platform/sdl_mixer_sound.hpp"
+#include "platform/sdl_sound.hpp"
 #include "platform/service_settings.hpp"
 #include "platform/unsupported_extensions.hpp"
 #include "platform/web_network.hpp"
@@ -35,7 +35,7 @@ WebApp::WebApp(AppPaths paths)
     if (!sdl_.ok) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     services_.log = std::make_unique<platform::DebugLog>();
     services_.storeFolder = withoutTrailingSlash(platform::userDataFolder(*services_.log).string());
-    services_.sound = std::make_unique<platform::SdlMixerSoundPlayer>(*services_.log);
+    services_.sound = std::make_unique<platform::SdlSoundPlayer>(*services_.log);
     services_.network = std::make_unique<platform::WebNetworkInfo>();
     auto browser = std::make_unique<platform::WebBrowser>(*services_.log);
     browser_ = browser.get();

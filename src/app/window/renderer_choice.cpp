@@ -18,12 +18,6 @@ struct ContextDeleter {
 
 }  // namespace
 
-std::optional<RendererChoice> rendererNamed(std::string_view name) {
-    if (name == "gl") return RendererChoice::Gl;
-    if (name == "software") return RendererChoice::Software;
-    return std::nullopt;
-}
-
 bool isSoftwareGl(std::string_view glRenderer) {
     for (std::string_view name : kSoftwareGl) {
         if (glRenderer.find(name) != std::string_view::npos) return true;

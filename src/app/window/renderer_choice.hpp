@@ -11,13 +11,9 @@
 #include <string_view>
 
 #include "app/render/frame_painter.hpp"
+#include "app/window/window_choices.hpp"
 
 namespace app {
-
-enum class RendererChoice { Auto, Gl, Software };
-
-// "gl" or "software"; nothing for any other text.
-std::optional<RendererChoice> rendererNamed(std::string_view name);
 
 // Whether an OpenGL renderer's name (GL_RENDERER) is one drawn on the processor.
 bool isSoftwareGl(std::string_view glRenderer);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/window/frame_loop.hpp"
+#include "app/window/renderer_choice.hpp"
 #include "app/window/stand_in_screens.hpp"
 #include "app/window/window_settings.hpp"
 #include "game/game.hpp"
@@ -18,7 +19,7 @@
 #include "platform/file_ops.hpp"
 #include "platform/sdl_application.hpp"
 #include "platform/sdl_browser.hpp"
-#include "platform/sdl_mixer_sound.hpp"
+#include "platform/sdl_sound.hpp"
 #include "platform/service_settings.hpp"
 #include "platform/simulated_extensions.hpp"
 #include "platform/store_lock.hpp"
@@ -55,7 +56,7 @@ StandInViews makeServices(platform::PlatformServices& services, const WindowOpti
     services.settings = std::move(settings);
     services.storeFolder =
         options.storeFolder ? *options.storeFolder : platform::userDataFolder(*services.log);
-    services.sound = std::make_unique<platform::SdlMixerSoundPlayer>(*services.log);
+    services.sound = std::make_unique<platform::SdlSoundPlayer>(*services.log);
     services.network = std::make_unique<platform::SystemNetworkInfo>(*services.log, [networkEvent] {
         SDL_Event event{};
         event.type = networkEvent;
@@ -316,13 +317,6 @@ std::optional<WindowAndRenderer> openWindow(const WindowOptions& options, Window
 constexpr double kFrameMs = 1000.0 / 60;
 
 }  // namespace
-
-std::optional<StandIns> standInsNamed(std::string_view name) {
-    if (name == "desktop") return StandIns::Desktop;
-    if (name == "simulated") return StandIns::All;
-    if (name == "none") return StandIns::None;
-    return std::nullopt;
-}
 
 int runWindow(const WindowOptions& options) {
     // The content loads on a second thread while SDL starts, one of the longest steps of a cold

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/headless/headless.hpp"
+#include "app/headless/software_pictures.hpp"
 #include "fixture_host.hpp"
 #include "platform/temp_folder.hpp"
 #include "runtime/content_loader.hpp"
@@ -30,6 +31,7 @@ class Runner : public testing::Test {
         options.storeDir = std::move(store);
         options.trace = trace;
         options.storeName = kFixtureStoreName;
+        options.pictures = headless::softwarePictures();
         std::ostringstream out, err;
         Outcome result;
         result.status = headless::runHeadless(options, fixtureHostFactory(), out, err);

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/scripted_sound.hpp"
-#include "platform/sdl_mixer_sound.hpp"
+#include "platform/sdl_sound.hpp"
+#include "platform/sound_mixer.hpp"
 #include "test_support.hpp"
 
 namespace platform {
@@ -91,7 +92,9 @@ TEST_F(ScriptedSoundTest, UnregisteredNameIsLoggedAndPlaysNothing) {
 TEST_F(ScriptedSoundTest, UnloadableFileIsLoggedButStartsAreCounted) {
     test::writeText(folder / "broken.wav", "not a wav");
     sound.registerSound("numtext", folder / "broken.wav");
-    EXPECT_EQ(log.countContaining("broken.wav"), 1);
+    EXPECT_EQ(log.countContaining("sound: cannot load " + (folder / "broken.wav").string() +
+                                  ": not a WAV file"),
+              1);
     sound.play("numtext");
     EXPECT_EQ(sound.startedCount("numtext"), 1);
     EXPECT_EQ(sound.playingCount(), 0);
@@ -142,10 +145,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SoundAsset,
                                            Asset{"numtext.wav", 40, 80},
                                            Asset{"refused.wav", 150, 250}));
 
-TEST(SdlMixerSound, PlaysOnAnAudioDeviceAndStopsAll) {
+TEST(SdlSound, PlaysOnAnAudioDeviceAndStopsAll) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     DebugLog log(false);
-    SdlMixerSoundPlayer sound(log);
+    SdlSoundPlayer sound(log);
     ASSERT_TRUE(sound.audible()) << (log.lines().empty() ? "" : log.lines().back());
     sound.registerSound("Button", std::filesystem::path(ER_ASSETS_DIR) / "sounds/button.wav");
     sound.play("Button");
@@ -156,10 +159,26 @@ TEST(SdlMixerSound, PlaysOnAnAudioDeviceAndStopsAll) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(SdlMixerSound, WithoutADeviceLogsOnceAndStillCountsStarts) {
+TEST(SdlSound, AFileThatIsNoWavIsLoggedByNameAndPlaysNothing) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    test::ScratchFolder folder;
+    test::writeText(folder / "broken.wav", "RIFF....WAVEdata");
+    DebugLog log(false);
+    SdlSoundPlayer sound(log);
+    ASSERT_TRUE(sound.audible());
+    sound.registerSound("Button", folder / "broken.wav");
+    EXPECT_EQ(log.countContaining("sound: cannot load " + (folder / "broken.wav").string() +
+                                  ": no format chunk"),
+              1);
+    sound.play("Button");
+    EXPECT_EQ(sound.startedCount("Button"), 1);
+    EXPECT_EQ(sound.playingCount(), 0);
+}
+
+TEST(SdlSound, WithoutADeviceLogsOnceAndStillCountsStarts) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     DebugLog log(false);
-    SdlMixerSoundPlayer sound(log);
+    SdlSoundPlayer sound(log);
     EXPECT_FALSE(sound.audible());
     sound.registerSound("Button", std::filesystem::path(ER_ASSETS_DIR) / "sounds/button.wav");
     for (int i = 0; i < 3; ++i) sound.play("Button");
@@ -167,6 +186,51 @@ TEST(SdlMixerSound, WithoutADeviceLogsOnceAndStillCountsStarts) {
     EXPECT_EQ(sound.playingCount(), 0);
     EXPECT_EQ(log.lines().size(), 1u);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+// The mixer: voices summed sample by sample and clipped to 16 bits, each voice free again
+// once its sound has ended.
+std::shared_ptr<const SoundSamples> samples(std::vector<std::int16_t> values) {
+    return std::make_shared<const SoundSamples>(std::move(values));
+}
+
+std::vector<std::int16_t> mixed(SoundMixer& mixer, std::size_t count) {
+    std::vector<std::int16_t> out(count, 99);
+    mixer.mix(out);
+    return out;
+}
+
+TEST(SoundMixer, SumsTheVoicesAndClipsToSixteenBits) {
+    SoundMixer mixer(4);
+    ASSERT_TRUE(mixer.start(samples({1000, 30000, -30000, 5})));
+    ASSERT_TRUE(mixer.start(samples({2000, 10000, -10000})));
+    EXPECT_EQ(mixed(mixer, 4), (std::vector<std::int16_t>{3000, 32767, -32768, 5}));
+    EXPECT_EQ(mixer.playing(), 0);
+    EXPECT_EQ(mixed(mixer, 2), (std::vector<std::int16_t>{0, 0}));  // silence after the end
+}
+
+TEST(SoundMixer, AVoiceGoesOnAcrossBuffersAndEndsWithItsSound) {
+    SoundMixer mixer(2);
+    ASSERT_TRUE(mixer.start(samples({1, 2, 3, 4, 5})));
+    EXPECT_EQ(mixed(mixer, 2), (std::vector<std::int16_t>{1, 2}));
+    ASSERT_TRUE(mixer.start(samples({10, 20})));  // a second playback overlaps the first
+    EXPECT_EQ(mixer.playing(), 2);
+    EXPECT_EQ(mixed(mixer, 2), (std::vector<std::int16_t>{13, 24}));
+    EXPECT_EQ(mixer.playing(), 1);
+    EXPECT_EQ(mixed(mixer, 2), (std::vector<std::int16_t>{5, 0}));
+    EXPECT_EQ(mixer.playing(), 0);
+}
+
+TEST(SoundMixer, RefusesAPlaybackWhenEveryVoiceIsBusyAndStopsAll) {
+    SoundMixer mixer(2);
+    const auto sound = samples({7, 7, 7});
+    EXPECT_TRUE(mixer.start(sound));
+    EXPECT_TRUE(mixer.start(sound));
+    EXPECT_FALSE(mixer.start(sound));
+    mixer.stopAll();
+    EXPECT_EQ(mixer.playing(), 0);
+    EXPECT_EQ(mixed(mixer, 1), (std::vector<std::int16_t>{0}));
+    EXPECT_TRUE(mixer.start(sound));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ using namespace kit;
 std::vector<ClipRow> doorViews() {
     return {
         // mv1: the cabinet opens in the miniature; inside, its own chain mirrors the content.
-        {"Symbol12_64", {{1, {Stop{}, ChildAt{"box", 2, "OpenArr[14]"}}}, {2, {Stop{}}}}},
+        {"Symbol12_64",
+         {{1, {Stop{}, ChildAt{.child = "box", .frame = 2, .when = "OpenArr[14]"}}},
+          {2, {Stop{}}}}},
         {"kgkgkgjkj_66",
          {{1, {Stop{}, GoIf{"KeyHitArr[3]", "a4"}}},
           {2, {Stop{}, GoIf{"OpenArr[15]", "a5"}}},
@@ -33,23 +35,27 @@ std::vector<ClipRow> doorViews() {
         // mv3: seal broken (frame 2), hatch open (frame 3) with the piece until taken.
         {"Symbol3_43",
          {{1,
-           {Stop{}, ChildAt{"box", 2, "GlassHitArr[1]"}, ChildAt{"box", 3, "OpenArr[10]"},
+           {Stop{}, ChildAt{.child = "box", .frame = 2, .when = "GlassHitArr[1]"},
+            ChildAt{.child = "box", .frame = 3, .when = "OpenArr[10]"},
             HideIf{"box.piece2", "OpenArr[10] & PieceTakeArr[2]"}}},
           {2, {Stop{}}}}},
         // mv20: lid cleared (frame 2), lid open (frame 3).
         {"Symbol35_346",
-         {{1, {Stop{}, ChildAt{"box", 2, "SickleHitArr[2]"}, ChildAt{"box", 3, "OpenArr[13]"}}},
+         {{1,
+           {Stop{}, ChildAt{.child = "box", .frame = 2, .when = "SickleHitArr[2]"},
+            ChildAt{.child = "box", .frame = 3, .when = "OpenArr[13]"}}},
           {2, {Stop{}}}}},
         // mv34: handle fitted (frame 2), door open (frame 3) with the screwdriver until taken.
         {"Symbol61_409",
          {{1,
-           {Stop{}, ChildAt{"box", 2, "handle1_hitted"}, ChildAt{"box", 3, "OpenArr[20]"},
+           {Stop{}, ChildAt{.child = "box", .frame = 2, .when = "handle1_hitted"},
+            ChildAt{.child = "box", .frame = 3, .when = "OpenArr[20]"},
             HideIf{"box.screwdriver2", "OpenArr[20] & ScrewdriverTakeArr[2]"}}},
           {2, {Stop{}}}}},
         // mv44: door open (frame 2) with the key until taken.
         {"Symbol92_543",
          {{1,
-           {Stop{}, ChildAt{"box", 2, "OpenArr[2]"},
+           {Stop{}, ChildAt{.child = "box", .frame = 2, .when = "OpenArr[2]"},
             HideIf{"box.key1", "OpenArr[2] & KeyTakeArr[1]"}}},
           {2, {Stop{}}}}},
         // mv33: locker open with the crowbar until taken.

@@ -10,19 +10,29 @@ using namespace kit;
 
 std::vector<ClipRow> itemIcons() {
     return {
-        restingDisplay("hhklhkl_138", {ChildAt{"bb", 2, "HacksawPieceHitArr[3]"}}),
+        restingDisplay("hhklhkl_138",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "HacksawPieceHitArr[3]"}}),
         restingDisplay("gkgjkjgk_147",
-                       {ChildAt{"bb", 2, "leaf_hitted"}, ChildAt{"bb", 3, "bowlstone_hitted"}}),
-        restingDisplay("Symbol169_171", {ChildAt{"bb", 2, "KeyHitArr[2]"}}),
-        restingDisplay("Symbol225_207", {ChildAt{"bb", 2, "RodHitArr[2]"}}),
-        restingDisplay("fsghdfhdfhdfh_161", {ChildAt{"bb", 2, "CuttingPlierHitArr[1]"}}),
-        restingDisplay("Symbol264_222", {ChildAt{"bb", 2, "HammerHitArr[4]"}}),
-        restingDisplay("Symbol284_281", {ChildAt{"bb", 2, "RopeHitArr[3]"}}),
-        restingDisplay("Symbol305_247", {ChildAt{"bb", 2, "RopeHitArr[2]"}}),
-        restingDisplay("Symbol335_266", {ChildAt{"bb", 2, "TrowelHitArr[1]"}}),
+                       {ChildAt{.child = "bb", .frame = 2, .when = "leaf_hitted"},
+                        ChildAt{.child = "bb", .frame = 3, .when = "bowlstone_hitted"}}),
+        restingDisplay("Symbol169_171",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "KeyHitArr[2]"}}),
+        restingDisplay("Symbol225_207",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "RodHitArr[2]"}}),
+        restingDisplay("fsghdfhdfhdfh_161",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "CuttingPlierHitArr[1]"}}),
+        restingDisplay("Symbol264_222",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "HammerHitArr[4]"}}),
+        restingDisplay("Symbol284_281",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "RopeHitArr[3]"}}),
+        restingDisplay("Symbol305_247",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "RopeHitArr[2]"}}),
+        restingDisplay("Symbol335_266",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "TrowelHitArr[1]"}}),
         // The second screwdriver: its opened state shows also in a continued game, before the
         // item is examined again.
-        restingDisplay("UI_md56", {ChildAt{"bb", 2, "ScrewdriverHitArr[1]"}}),
+        restingDisplay("UI_md56",
+                       {ChildAt{.child = "bb", .frame = 2, .when = "ScrewdriverHitArr[1]"}}),
     };
 }
 

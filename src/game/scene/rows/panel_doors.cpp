@@ -10,7 +10,8 @@ namespace {
 
 // The item clip md<id>: its icon state clip shows the opened item once its door is open.
 ClipRow openedIcon(std::string_view className, const char* doorFlag) {
-    return {className, {{1, {Stop{}, ChildAt{"bb", 2, doorFlag}}}, {2, {Stop{}}}}};
+    return {className,
+            {{1, {Stop{}, ChildAt{.child = "bb", .frame = 2, .when = doorFlag}}}, {2, {Stop{}}}}};
 }
 
 }  // namespace
@@ -19,13 +20,15 @@ std::vector<ClipRow> panelDoors() {
     return {
         // Item 65: its flap hides a clue, shown every time the opened item is.
         {"Symbol105_102",
-         {{1, {Stop{}, Door{1, "a2"}}}, {2, {Stop{}, SetFlag{"SymbolClue1"}, SetIcon{65, 2}}}}},
+         {{1, {Stop{}, Door{.k = 1, .opened = "a2"}}},
+          {2, {Stop{}, SetFlag{"SymbolClue1"}, SetIcon{.item = 65, .frame = 2}}}}},
         // Item 19: the scroll unrolled shows the second clue.
         {"Symbol111_109",
-         {{1, {Stop{}, Door{9, "a2"}}}, {2, {Stop{}, SetFlag{"SymbolClue2"}, SetIcon{19, 2}}}}},
+         {{1, {Stop{}, Door{.k = 9, .opened = "a2"}}},
+          {2, {Stop{}, SetFlag{"SymbolClue2"}, SetIcon{.item = 19, .frame = 2}}}}},
         // Item 18: the bag holds the scroll; taking it uses the bag up.
         {"Symbol98_81",
-         {{1, {Stop{}, Door{8, "a2"}}},
+         {{1, {Stop{}, Door{.k = 8, .opened = "a2"}}},
           {2,
            {Stop{}, PickUp{.instance = "scroll1",
                            .item = 19,
@@ -34,7 +37,7 @@ std::vector<ClipRow> panelDoors() {
                            .icon = SetIcon{.item = 18, .frame = 2}}}}}},
         // Item 25: the can holds a second can; taking it uses the first one up.
         {"Symbol109_104",
-         {{1, {Stop{}, Door{11, "a2"}}},
+         {{1, {Stop{}, Door{.k = 11, .opened = "a2"}}},
           {2,
            {Stop{}, PickUp{.instance = "petrolcan2",
                            .item = 26,

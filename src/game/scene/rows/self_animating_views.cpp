@@ -13,33 +13,68 @@ namespace {
 // `buttonsFrame` brings the scene's arrows back; the stop frame "a4" hands the tool back once
 // (`once`, `handBack`) and arms the thing revealed. Only a view whose tool is not handed back
 // last unlocks input itself, with the arrows.
-ClipRow selfAnimatingView(std::string_view className, const char* startedBy, int buttonsFrame,
-                          int stop, const char* once, const char* handBack, PickUp revealed,
-                          bool unlocksWithArrows = false) {
+struct SelfAnimatingView {
+    std::string_view className;
+    const char* startedBy;
+    int buttonsFrame;
+    int stop;
+    const char* once;
+    const char* handBack;
+    PickUp revealed;
+    bool unlocksWithArrows = false;
+};
+
+ClipRow selfAnimatingView(SelfAnimatingView view) {
     std::vector<Step> arrows{Call{"BtnVisible_Fun"}};
-    if (unlocksWithArrows) arrows.push_back(Unlock{});
-    return {className,
-            {{1, {Stop{}, GoIf{startedBy, "a4"}}},
-             {2, {Stop{}}},
-             {3, {Lock{}}},
-             {buttonsFrame, std::move(arrows)},
-             {stop,
-              {Stop{}, Returns{.step = startedBy, .once = once, .handBack = handBack},
-               std::move(revealed)}}}};
+    if (view.unlocksWithArrows) arrows.push_back(Unlock{});
+    return {
+        view.className,
+        {{1, {Stop{}, GoIf{view.startedBy, "a4"}}},
+         {2, {Stop{}}},
+         {3, {Lock{}}},
+         {view.buttonsFrame, std::move(arrows)},
+         {view.stop,
+          {Stop{}, Returns{.step = view.startedBy, .once = view.once, .handBack = view.handBack},
+           std::move(view.revealed)}}}};
 }
 
 }  // namespace
 
 std::vector<ClipRow> selfAnimatingViews() {
     return {
-        selfAnimatingView("Symbol19_295", "GlassHitArr[2]", 19, 20, "glass2_hitted", "GlassFun",
-                          PickUp{"rope1", 20, "RopeTakeArr[1]"}, true),
-        selfAnimatingView("Symbol25_314", "StoneHitArr[1]", 45, 46, "stone1_hitted", "StoneFun",
-                          PickUp{"key2", 13, "KeyTakeArr[2]"}),
-        selfAnimatingView("Symbol49_385", "HacksawPieceHitArr[2]", 50, 51, "hacksawpiece2_hitted",
-                          "HacksawPieceFun", PickUp{"steelrod", 23, "steelrodNum"}),
-        selfAnimatingView("Symbol57_401", "StoneHitArr[2]", 39, 40, "stone2_hitted", "StoneFun",
-                          PickUp{"hammer1", 14, "HammerTakeArr[1]"}),
+        selfAnimatingView(
+            {.className = "Symbol19_295",
+             .startedBy = "GlassHitArr[2]",
+             .buttonsFrame = 19,
+             .stop = 20,
+             .once = "glass2_hitted",
+             .handBack = "GlassFun",
+             .revealed = PickUp{.instance = "rope1", .item = 20, .taken = "RopeTakeArr[1]"},
+             .unlocksWithArrows = true}),
+        selfAnimatingView(
+            {.className = "Symbol25_314",
+             .startedBy = "StoneHitArr[1]",
+             .buttonsFrame = 45,
+             .stop = 46,
+             .once = "stone1_hitted",
+             .handBack = "StoneFun",
+             .revealed = PickUp{.instance = "key2", .item = 13, .taken = "KeyTakeArr[2]"}}),
+        selfAnimatingView(
+            {.className = "Symbol49_385",
+             .startedBy = "HacksawPieceHitArr[2]",
+             .buttonsFrame = 50,
+             .stop = 51,
+             .once = "hacksawpiece2_hitted",
+             .handBack = "HacksawPieceFun",
+             .revealed = PickUp{.instance = "steelrod", .item = 23, .taken = "steelrodNum"}}),
+        selfAnimatingView(
+            {.className = "Symbol57_401",
+             .startedBy = "StoneHitArr[2]",
+             .buttonsFrame = 39,
+             .stop = 40,
+             .once = "stone2_hitted",
+             .handBack = "StoneFun",
+             .revealed = PickUp{.instance = "hammer1", .item = 14, .taken = "HammerTakeArr[1]"}}),
     };
 }
 

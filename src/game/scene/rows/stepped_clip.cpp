@@ -25,11 +25,15 @@ ClipRow steppedClip(std::string_view className, std::vector<StepFrames> steps,
     return row;
 }
 
-ClipRow oneStepClip(std::string_view className, Condition startedBy, int unlock, int stop,
-                    std::vector<Step> atStop, std::vector<FrameSteps> more) {
-    return steppedClip(className,
-                       {{std::move(startedBy), 2, unlock, stop, "a3", std::move(atStop)}},
-                       std::move(more));
+ClipRow oneStepClip(OneStep step) {
+    return steppedClip(step.className,
+                       {{.startedBy = std::move(step.startedBy),
+                         .lock = 2,
+                         .unlock = step.unlock,
+                         .stop = step.stop,
+                         .stopLabel = "a3",
+                         .atStop = std::move(step.atStop)}},
+                       std::move(step.more));
 }
 
 ClipRow restingDisplay(std::string_view className, std::vector<Step> restore) {

@@ -31,8 +31,15 @@ kit::ClipRow steppedClip(std::string_view className, std::vector<StepFrames> ste
                          std::vector<kit::FrameSteps> more = {});
 
 // The usual one-step content: played from "a2" (locks on frame 2), resting on "a3" at `stop`.
-kit::ClipRow oneStepClip(std::string_view className, Condition startedBy, int unlock, int stop,
-                         std::vector<kit::Step> atStop, std::vector<kit::FrameSteps> more = {});
+struct OneStep {
+    std::string_view className;
+    Condition startedBy;
+    int unlock;
+    int stop;
+    std::vector<kit::Step> atStop;
+    std::vector<kit::FrameSteps> more = {};
+};
+kit::ClipRow oneStepClip(OneStep step);
 
 // A clip that only shows state: frame 1 stops and runs `restore`, frame 2 only stops.
 kit::ClipRow restingDisplay(std::string_view className, std::vector<kit::Step> restore);

@@ -1,0 +1,22 @@
+// What the window is asked for on the command line. Needs no SDL: the program reads these
+// before it loads the part of itself that draws.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/app_paths.hpp"
+#include "app/window/window_choices.hpp"
+
+namespace app {
+
+struct WindowOptions {
+    AppPaths paths;
+    StandIns standIns = StandIns::Desktop;
+    std::optional<std::filesystem::path> storeFolder;
+    std::optional<std::filesystem::path> logFile;
+    std::optional<int> quitAfterMs;  // leaves on its own after this long (for smoke tests)
+    RendererChoice renderer = RendererChoice::Auto;
+};
+
+}  // namespace app
