@@ -34,39 +34,38 @@ class ContentJsonReader {
         ContentJson v;
         switch (j.type()) {
             case Type::boolean:
-                v.kind_ = ContentJson::Kind::Boolean;
-                v.boolean_ = j.get<bool>();
+                v.value_ = j.get<bool>();
                 break;
             case Type::number_integer:
-                v.kind_ = ContentJson::Kind::Integer;
-                v.integer_ = j.get<std::int64_t>();
+                v.value_ = j.get<std::int64_t>();
                 break;
             case Type::number_unsigned:
-                v.kind_ = ContentJson::Kind::Unsigned;
-                v.unsigned_ = j.get<std::uint64_t>();
+                v.value_ = j.get<std::uint64_t>();
                 break;
             case Type::number_float:
-                v.kind_ = ContentJson::Kind::Float;
-                v.float_ = j.get<double>();
+                v.value_ = j.get<double>();
                 break;
             case Type::string:
-                v.kind_ = ContentJson::Kind::Text;
-                v.text_ = j.get<std::string>();
+                v.value_ = j.get<std::string>();
                 break;
-            case Type::array:
-                v.kind_ = ContentJson::Kind::List;
+            case Type::array: {
+                std::vector<ContentJson> items;
                 if (depth < kKept) {
-                    for (const auto& item : j) v.items_.push_back(converted(item, depth + 1));
+                    for (const auto& item : j) items.push_back(converted(item, depth + 1));
                 }
+                v.value_ = std::move(items);
                 break;
-            case Type::object:
-                v.kind_ = ContentJson::Kind::Object;
+            }
+            case Type::object: {
+                std::vector<ContentJson::Member> members;
                 if (depth < kKept) {
                     for (const auto& [name, item] : j.items()) {
-                        v.members_.emplace_back(name, converted(item, depth + 1));
+                        members.emplace_back(name, converted(item, depth + 1));
                     }
                 }
+                v.value_ = std::move(members);
                 break;
+            }
             default:
                 break;
         }
@@ -104,14 +103,12 @@ class ContentJsonReader {
             case '[':
                 return list(out, depth);
             case '"':
-                out.kind_ = ContentJson::Kind::Text;
-                return text(out.text_);
+                return text(out.value_.emplace<std::string>());
             case 't':
-                out.kind_ = ContentJson::Kind::Boolean;
-                out.boolean_ = true;
+                out.value_ = true;
                 return literal("true");
             case 'f':
-                out.kind_ = ContentJson::Kind::Boolean;
+                out.value_ = false;
                 return literal("false");
             case 'n':
                 return literal("null");
@@ -121,7 +118,7 @@ class ContentJsonReader {
     }
 
     bool object(ContentJson& out, int depth) {
-        out.kind_ = ContentJson::Kind::Object;
+        out.value_.emplace<std::vector<ContentJson::Member>>();
         ++at_;
         skipSpace();
         if (at_ < end_ && *at_ == '}') {
@@ -148,13 +145,13 @@ class ContentJsonReader {
             ++at_;
         }
         ++at_;
-        out.members_.assign(std::make_move_iterator(members.begin()),
-                            std::make_move_iterator(members.end()));
+        out.value_.emplace<std::vector<ContentJson::Member>>(
+            std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
         return true;
     }
 
     bool list(ContentJson& out, int depth) {
-        out.kind_ = ContentJson::Kind::List;
+        out.value_.emplace<std::vector<ContentJson>>();
         ++at_;
         skipSpace();
         if (at_ < end_ && *at_ == ']') {
@@ -174,8 +171,8 @@ class ContentJsonReader {
             ++at_;
         }
         ++at_;
-        out.items_.assign(std::make_move_iterator(items.begin()),
-                          std::make_move_iterator(items.end()));
+        out.value_.emplace<std::vector<ContentJson>>(std::make_move_iterator(items.begin()),
+                                                     std::make_move_iterator(items.end()));
         return true;
     }
 
@@ -237,19 +234,16 @@ class ContentJsonReader {
         if (!whole) {
             // strtod, as nlohmann::json reads floats (not every library has from_chars for
             // them); a range fault or a decimal point other than '.' is left to nlohmann.
-            out.kind_ = ContentJson::Kind::Float;
             char* stop = nullptr;
             errno = 0;
-            out.float_ = std::strtod(start, &stop);
+            out.value_ = std::strtod(start, &stop);
             return errno == 0 && stop == at_;
         }
         std::from_chars_result read;
         if (negative) {
-            out.kind_ = ContentJson::Kind::Integer;
-            read = std::from_chars(start, at_, out.integer_);
+            read = std::from_chars(start, at_, out.value_.emplace<std::int64_t>());
         } else {
-            out.kind_ = ContentJson::Kind::Unsigned;
-            read = std::from_chars(start, at_, out.unsigned_);
+            read = std::from_chars(start, at_, out.value_.emplace<std::uint64_t>());
         }
         return read.ec == std::errc() && read.ptr == at_;
     }
@@ -262,31 +256,44 @@ class ContentJsonReader {
 };
 
 double ContentJson::asDouble() const {
-    switch (kind_) {
-        case Kind::Integer:
-            return static_cast<double>(integer_);
-        case Kind::Unsigned:
-            return static_cast<double>(unsigned_);
-        case Kind::Float:
-            return float_;
-        default:
-            return 0;
-    }
+    if (const auto* v = std::get_if<std::int64_t>(&value_)) return static_cast<double>(*v);
+    if (const auto* v = std::get_if<std::uint64_t>(&value_)) return static_cast<double>(*v);
+    if (const auto* v = std::get_if<double>(&value_)) return *v;
+    return 0;
 }
 
 int ContentJson::asInt() const {
-    switch (kind_) {
-        case Kind::Integer:
-            return static_cast<int>(integer_);
-        case Kind::Unsigned:
-            return static_cast<int>(unsigned_);
-        default:
-            return 0;
-    }
+    if (const auto* v = std::get_if<std::int64_t>(&value_)) return static_cast<int>(*v);
+    if (const auto* v = std::get_if<std::uint64_t>(&value_)) return static_cast<int>(*v);
+    return 0;
+}
+
+bool ContentJson::asBoolean() const {
+    const auto* v = std::get_if<bool>(&value_);
+    return v && *v;
+}
+
+const std::string& ContentJson::text() const {
+    static const std::string kNone;
+    const auto* v = std::get_if<std::string>(&value_);
+    return v ? *v : kNone;
+}
+
+const std::vector<ContentJson::Member>& ContentJson::members() const {
+    static const std::vector<Member> kNone;
+    const auto* v = std::get_if<std::vector<Member>>(&value_);
+    return v ? *v : kNone;
+}
+
+const std::vector<ContentJson>& ContentJson::items() const {
+    static const std::vector<ContentJson> kNone;
+    const auto* v = std::get_if<std::vector<ContentJson>>(&value_);
+    return v ? *v : kNone;
 }
 
 const ContentJson* ContentJson::find(std::string_view name) const {
-    for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
+    const std::vector<Member>& all = members();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if (it->first == name) return &it->second;
     }
     return nullptr;
@@ -294,7 +301,7 @@ const ContentJson* ContentJson::find(std::string_view name) const {
 
 std::vector<const ContentJson::Member*> ContentJson::sortedMembers() const {
     std::vector<const Member*> sorted;
-    for (const Member& m : members_) sorted.push_back(&m);
+    for (const Member& m : members()) sorted.push_back(&m);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Member* a, const Member* b) { return a->first < b->first; });
     std::vector<const Member*> kept;

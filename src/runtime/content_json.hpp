@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace rt {
@@ -18,23 +19,25 @@ class ContentJson {
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, Text, List, Object };
     using Member = std::pair<std::string, ContentJson>;
 
-    Kind kind() const { return kind_; }
-    bool isObject() const { return kind_ == Kind::Object; }
-    bool isList() const { return kind_ == Kind::List; }
-    bool isText() const { return kind_ == Kind::Text; }
-    bool isBoolean() const { return kind_ == Kind::Boolean; }
-    bool isInteger() const { return kind_ == Kind::Integer || kind_ == Kind::Unsigned; }
-    bool isNumber() const { return isInteger() || kind_ == Kind::Float; }
+    Kind kind() const { return static_cast<Kind>(value_.index()); }
+    bool isObject() const { return kind() == Kind::Object; }
+    bool isList() const { return kind() == Kind::List; }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isBoolean() const { return kind() == Kind::Boolean; }
+    bool isInteger() const { return kind() == Kind::Integer || kind() == Kind::Unsigned; }
+    bool isNumber() const { return isInteger() || kind() == Kind::Float; }
 
     // A number as a double or an int, converted as nlohmann::json's get<double>/get<int> do.
     double asDouble() const;
     int asInt() const;
-    bool asBoolean() const { return boolean_; }
-    const std::string& text() const { return text_; }
+    bool asBoolean() const;
+    // A text's characters; empty for any other kind.
+    const std::string& text() const;
 
-    // An object's members as written (a name given twice stands twice); a list's items.
-    const std::vector<Member>& members() const { return members_; }
-    const std::vector<ContentJson>& items() const { return items_; }
+    // An object's members as written (a name given twice stands twice); a list's items. Empty
+    // for any other kind.
+    const std::vector<Member>& members() const;
+    const std::vector<ContentJson>& items() const;
     // The members in name order, of a name given twice the last.
     std::vector<const Member*> sortedMembers() const;
     // An object's member (of a name given twice the last), or null.
@@ -45,14 +48,11 @@ class ContentJson {
 
   private:
     friend class ContentJsonReader;
-    Kind kind_ = Kind::Null;
-    bool boolean_ = false;
-    std::int64_t integer_ = 0;
-    std::uint64_t unsigned_ = 0;
-    double float_ = 0;
-    std::string text_;
-    std::vector<ContentJson> items_;
-    std::vector<Member> members_;
+    // One alternative a kind, in Kind's order: a value takes the room of its largest kind
+    // only, which keeps a file's tree small.
+    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string,
+                 std::vector<ContentJson>, std::vector<Member>>
+        value_;
 };
 
 }  // namespace rt

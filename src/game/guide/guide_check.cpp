@@ -7,6 +7,7 @@
 #include "game/guide/guide.hpp"
 #include "game/inventory/examinable_items.hpp"
 #include "game/rooms/scene_table.hpp"
+#include "game/shell/root_children.hpp"
 #include "game/state/flag_ref.hpp"
 #include "runtime/content_loader.hpp"
 
@@ -60,7 +61,7 @@ const rt::Symbol* reach(const rt::SymbolLibrary& library, std::string_view path,
             std::find_if(at->children.begin(), at->children.end(), [&](const auto& c) {
                 return c.name == name && (!panelContent || c.onFrame(panelFrame));
             });
-        inPanel = at == symbolNamed(library, kRootSymbol) && name == "panel";
+        inPanel = at == symbolNamed(library, kRootSymbol) && name == root::panel.name;
         at = placed == at->children.end() ? nullptr : placed->symbol;
     }
     return at;
@@ -72,7 +73,7 @@ std::string stepName(const Step& step) {
 
 void checkPath(const rt::SymbolLibrary& library, const Step& step, std::string_view path,
                std::vector<std::string>& faults) {
-    const std::string_view expected = step.place.examined ? std::string_view("panel")
+    const std::string_view expected = step.place.examined ? root::panel.name
                                       : sceneByLabel(step.place.scene)
                                           ? sceneByLabel(step.place.scene)->clip
                                           : std::string_view{};

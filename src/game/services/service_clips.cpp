@@ -1,6 +1,7 @@
 #include "game/services/service_clips.hpp"
 
 #include "game/shell/ads.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/runtime.hpp"
 
@@ -15,8 +16,8 @@ class Symbol2copy17_285 : public rt::Clip {
         : rt::Clip(runtime, symbol) {
         addFrameScript(1, [this, &state] {
             stop();
-            answerOnTap("vid_Btn", state.yes_Clicked);
-            answerOnTap("vidNo_Btn", state.no_Clicked);
+            answerOnTap(walkthrough_question::vid_Btn, state.yes_Clicked);
+            answerOnTap(walkthrough_question::vidNo_Btn, state.no_Clicked);
         });
     }
 
@@ -44,7 +45,7 @@ class Symbol1copy5_8 : public rt::Clip {
         addFrameScript(2, [this] {
             if (auto root = Ads::of(this->runtime())) root->DisabledFunc();
         });
-        addFrameScript(100, [this] {
+        addFrameScript(video_countdown::kLastFrame, [this] {
             stop();
             auto root = Ads::of(this->runtime());
             if (!root) return;
@@ -59,12 +60,12 @@ class Symbol1copy5_8 : public rt::Clip {
 
 void registerServiceClips(rt::ClassRegistry& classes, MyVar& state) {
     classes.add(
-        "Symbol2copy17_285",
+        std::string(walkthrough_question::kClass),
         [&state](rt::Runtime& runtime, const rt::Symbol& symbol) {
             return std::make_shared<Symbol2copy17_285>(runtime, symbol, state);
         },
         rt::FirstFrame::Waits);
-    classes.add<Symbol1copy5_8>("Symbol1copy5_8");
+    classes.add<Symbol1copy5_8>(std::string(video_countdown::kClass));
 }
 
 }  // namespace game

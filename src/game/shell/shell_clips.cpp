@@ -1,6 +1,7 @@
 #include "game/shell/shell_clips.hpp"
 
 #include "game/shell/ads.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "game/shell/side_screens.hpp"
 #include "runtime/runtime.hpp"
 
@@ -23,12 +24,12 @@ class Symbol3copy5_1 : public rt::Clip {
   public:
     Symbol3copy5_1(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
         addFrameScript(1, [this] { waitOnFirstFrame(); });
-        addFrameScript(256, [this] {
+        addFrameScript(splash::kInterstitialFrame, [this] {
             if (auto root = Ads::of(this->runtime())) root->showPendingInterstitial();
         });
-        addFrameScript(274, [this] {
+        addFrameScript(splash::kLastFrame, [this] {
             stop();
-            if (auto root = Ads::of(this->runtime())) root->gotoAndStop("playpage");
+            if (auto root = Ads::of(this->runtime())) root->gotoAndStop(root::playpage);
         });
     }
 
@@ -39,7 +40,7 @@ class Symbol3copy5_1 : public rt::Clip {
     static constexpr double kBarFillFrames = 248;
     void waitOnFirstFrame() {
         stop();
-        if (auto bar = childByName("bar")) {
+        if (auto bar = childByName(splash::bar)) {
             rt::Handle<rt::DisplayObject> held = bar;
             runtime().tweens().to(bar, kSplashWaitMs / 1000, {.scaleX = kBarAfterWait},
                                   rt::Ease::Linear, [held] {
@@ -69,25 +70,26 @@ class Symbol137copy_120 : public rt::Clip {
         stop();
         auto root = Ads::of(runtime());
         if (!root) return;
-        if (auto panel = childByName("InstPanel")) panel->setVisible(false);
-        if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(root->ef_mut ? 2 : 1);
-        onTap(*this, "bg_snd", "soundSwitch", [this] { toggleSound(); });
-        onTap(*this, "instBtn", "instBtn", [this] {
+        if (auto panel = childByName(pause_menu::InstPanel)) panel->setVisible(false);
+        if (auto soundSwitch = clip(pause_menu::bg_snd))
+            soundSwitch->gotoAndStop(root->ef_mut ? 2 : 1);
+        onTap(*this, pause_menu::bg_snd, "soundSwitch", [this] { toggleSound(); });
+        onTap(*this, pause_menu::instBtn, "instBtn", [this] {
             if (auto r = Ads::of(runtime())) r->playSound("Button");
-            if (auto panel = childByName("InstPanel")) panel->setVisible(true);
+            if (auto panel = childByName(pause_menu::InstPanel)) panel->setVisible(true);
         });
-        if (auto panel = clip("InstPanel")) {
-            onTap(*panel, "InstCloseBtn", "InstCloseBtn", [this] {
+        if (auto panel = clip(pause_menu::InstPanel)) {
+            onTap(*panel, pause_menu::InstCloseBtn, "InstCloseBtn", [this] {
                 if (auto r = Ads::of(runtime())) r->playSound("Button");
-                if (auto p = childByName("InstPanel")) p->setVisible(false);
+                if (auto p = childByName(pause_menu::InstPanel)) p->setVisible(false);
             });
         }
-        onTap(*this, "CloseMcBtn", "CloseMcBtn", [this] {
-            if (auto p = childByName("InstPanel")) p->setVisible(false);
+        onTap(*this, pause_menu::CloseMcBtn, "CloseMcBtn", [this] {
+            if (auto p = childByName(pause_menu::InstPanel)) p->setVisible(false);
             if (auto r = Ads::of(runtime())) r->MutePauseFun();
             setVisible(false);
         });
-        if (auto rate = childByName("rateBtn")) {
+        if (auto rate = childByName(pause_menu::rateBtn)) {
             rate->setButtonLook(true);
             rate->addTouchListener(rt::TouchKind::Press, "rate", [this](const rt::TouchEvent&) {
                 if (auto r = Ads::of(runtime())) r->rateAction();
@@ -102,7 +104,7 @@ class Symbol137copy_120 : public rt::Clip {
         if (!root->ef_mut) {
             root->ef_mut = true;
             root->services().sound->stopAll();
-            if (auto soundSwitch = clip("bg_snd")) soundSwitch->gotoAndStop(2);
+            if (auto soundSwitch = clip(pause_menu::bg_snd)) soundSwitch->gotoAndStop(2);
         } else {
             root->ef_mut = false;
             root->BgonFun();
@@ -115,7 +117,7 @@ class Symbol1copy16_3 : public rt::Clip {
   public:
     Symbol1copy16_3(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
         addFrameScript(1, [this] {
-            onTap(*this, "okBtn", "okBtn", [this] {
+            onTap(*this, quit_panel::okBtn, "okBtn", [this] {
                 if (auto root = Ads::of(this->runtime())) {
                     root->playSound("Button");
                     root->services().app->quit();
@@ -150,7 +152,7 @@ class Symbol6copy6_2 : public rt::Clip {
 class Symbol69copy4_7 : public rt::Clip {
   public:
     Symbol69copy4_7(rt::Runtime& runtime, const rt::Symbol& symbol) : rt::Clip(runtime, symbol) {
-        addFrameScript(122, [this] {
+        addFrameScript(countdown_animation::kLastFrame, [this] {
             if (auto root = Ads::of(this->runtime())) root->countdownAnimationEnded();
         });
     }
@@ -159,13 +161,13 @@ class Symbol69copy4_7 : public rt::Clip {
 }  // namespace
 
 void registerShellClips(rt::ClassRegistry& classes) {
-    classes.add<Symbol3copy5_1>("Symbol3copy5_1");
-    classes.add<Symbol137copy_120>("Symbol137copy_120");
-    classes.add<Symbol1copy16_3>("Symbol1copy16_3");
+    classes.add<Symbol3copy5_1>(std::string(splash::kClass));
+    classes.add<Symbol137copy_120>(std::string(pause_menu::kClass));
+    classes.add<Symbol1copy16_3>(std::string(quit_panel::kClass));
     classes.add<PassThroughDecoration>("Symbol33_508");
     classes.add<PassThroughDecoration>("Symbol34copy2_42");
     classes.add<Symbol6copy6_2>("Symbol6copy6_2");
-    classes.add<Symbol69copy4_7>("Symbol69copy4_7", rt::FirstFrame::Plays);
+    classes.add<Symbol69copy4_7>(std::string(countdown_animation::kClass), rt::FirstFrame::Plays);
     registerSideScreenClips(classes);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/root_children.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "game/state/root_fields.hpp"
 
 namespace game {
@@ -38,19 +39,35 @@ kit::ClipNeeds rootNeeds() {
 }  // namespace
 
 std::vector<kit::ClipNeeds> shellClipNeeds() {
+    std::vector<std::string> moreGames;
+    for (int k = 1; k <= more_games::kEntries; ++k) moreGames.push_back(more_games::entry(k));
+    for (std::string_view button : {more_games::yes, more_games::no, more_games::rateBtn}) {
+        moreGames.emplace_back(button);
+    }
+    auto names = [](std::initializer_list<std::string_view> list) {
+        return std::vector<std::string>(list.begin(), list.end());
+    };
     return {
         rootNeeds(),
-        {.className = "Symbol3copy5_1", .lastFrame = 274, .children = {"bar"}},  // the splash
-        {.className = "Symbol137copy_120",                                       // the pause menu
-         .children = {"bg_snd", "instBtn", "InstPanel", "InstPanel.InstCloseBtn", "CloseMcBtn",
-                      "rateBtn"}},
-        {.className = "Symbol1copy16_3", .children = {"okBtn"}},
-        {.className = "Symbol69copy4_7", .lastFrame = 122},
-        {.className = "morebg_7copy2_9",
-         .children = {"b1", "b2", "b3", "b4", "yes", "no", "rateBtn"}},
-        {.className = "Symbol1copy7_131", .children = {"content", "Up_Arr", "Down_Arr"}},
-        {.className = "Symbol2copy17_285", .children = {"vid_Btn", "vidNo_Btn"}},
-        {.className = "Symbol1copy5_8", .lastFrame = 100},
+        {.className = std::string(splash::kClass),
+         .lastFrame = splash::kLastFrame,
+         .children = names({splash::bar})},
+        {.className = std::string(pause_menu::kClass),
+         .children = {std::string(pause_menu::bg_snd), std::string(pause_menu::instBtn),
+                      std::string(pause_menu::InstPanel),
+                      std::string(pause_menu::InstPanel) + "." +
+                          std::string(pause_menu::InstCloseBtn),
+                      std::string(pause_menu::CloseMcBtn), std::string(pause_menu::rateBtn)}},
+        {.className = std::string(quit_panel::kClass), .children = names({quit_panel::okBtn})},
+        {.className = std::string(countdown_animation::kClass),
+         .lastFrame = countdown_animation::kLastFrame},
+        {.className = std::string(more_games::kClass), .children = std::move(moreGames)},
+        {.className = std::string(instructions::kClass),
+         .children = names({instructions::content, instructions::Up_Arr, instructions::Down_Arr})},
+        {.className = std::string(walkthrough_question::kClass),
+         .children = names({walkthrough_question::vid_Btn, walkthrough_question::vidNo_Btn})},
+        {.className = std::string(video_countdown::kClass),
+         .lastFrame = video_countdown::kLastFrame},
     };
 }
 

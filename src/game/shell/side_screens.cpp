@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/shell/ads.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -51,13 +52,13 @@ class morebg_7copy2_9 : public rt::Clip {
         if (!root) return;
         const auto& suffixes = root->services().settings.moreGames;
         linkArr = {"", suffixes[0], suffixes[1], suffixes[2], suffixes[3]};
-        if (auto rate = childByName("rateBtn")) {
+        if (auto rate = childByName(more_games::rateBtn)) {
             onPress(rate, "rate", [this] {
                 if (auto r = Ads::of(runtime())) r->rateAction();
             });
         }
-        for (int k = 1; k <= 4; ++k) {
-            auto entry = childByName("b" + std::to_string(k));
+        for (int k = 1; k <= more_games::kEntries; ++k) {
+            auto entry = childByName(more_games::entry(k));
             if (!entry) continue;
             bases_[entry->name()] = remember(*entry);
             entry->setGlow(false);
@@ -65,10 +66,10 @@ class morebg_7copy2_9 : public rt::Clip {
             entry->vars()["aa"] = static_cast<double>(k);
             onPress(entry, "entry", [this, k] { openEntry(k); });
         }
-        for (const char* name : {"yes", "rateBtn", "no"}) {
+        for (std::string_view name : {more_games::yes, more_games::rateBtn, more_games::no}) {
             auto button = childByName(name);
             if (!button) continue;
-            bases_[name] = remember(*button);
+            bases_[std::string(name)] = remember(*button);
             onPress(button, "pressAnimation", [this, name = std::string(name)] { animate(name); });
         }
     }
@@ -78,7 +79,7 @@ class morebg_7copy2_9 : public rt::Clip {
     }
 
     void openEntry(int k) {
-        animate("b" + std::to_string(k));
+        animate(more_games::entry(k));
         auto root = Ads::of(runtime());
         if (!root) return;
         const platform::ServiceSettings& settings = root->services().settings;
@@ -126,20 +127,20 @@ class Symbol1copy7_131 : public rt::Clip {
 
   private:
     double position() const {
-        auto content = childByName("content");
+        auto content = childByName(instructions::content);
         return content ? content->y() : 0;
     }
 
     void armArrows() {
         if (position() > kLastPageY) {
-            if (auto up = childByName("Up_Arr")) {
+            if (auto up = childByName(instructions::Up_Arr)) {
                 up->setButtonLook(true);
                 up->addTouchListener(rt::TouchKind::Press, "nextPage",
                                      [this](const rt::TouchEvent&) { turnPage(-kPage); });
             }
         }
         if (position() <= 0) {
-            if (auto down = childByName("Down_Arr")) {
+            if (auto down = childByName(instructions::Down_Arr)) {
                 down->setButtonLook(true);
                 down->addTouchListener(rt::TouchKind::Tap, "previousPage",
                                        [this](const rt::TouchEvent&) { turnPage(kPage); });
@@ -149,7 +150,7 @@ class Symbol1copy7_131 : public rt::Clip {
 
     // Moves the content one page (up the clip for the next page), locking input meanwhile.
     void turnPage(double by) {
-        auto content = childByName("content");
+        auto content = childByName(instructions::content);
         auto root = Ads::of(runtime());
         if (!content || !root) return;
         const double y = content->y();
@@ -172,7 +173,7 @@ void Ads::openPage(const std::string& address) {
 }
 
 void registerSideScreenClips(rt::ClassRegistry& classes) {
-    classes.add<morebg_7copy2_9>("morebg_7copy2_9");
+    classes.add<morebg_7copy2_9>(std::string(more_games::kClass));
     classes.add(
         "Symbol138copy2_23",
         [](rt::Runtime& runtime, const rt::Symbol& symbol) {
@@ -194,7 +195,7 @@ void registerSideScreenClips(rt::ClassRegistry& classes) {
                                                       &platform::ServiceSettings::privacyPage);
         },
         rt::FirstFrame::Waits);
-    classes.add<Symbol1copy7_131>("Symbol1copy7_131");
+    classes.add<Symbol1copy7_131>(std::string(instructions::kClass));
 }
 
 }  // namespace game
