@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/shell/ads.hpp"
+#include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -22,7 +23,7 @@ struct Arrow {
     std::string_view name;
     int direction;
 };
-constexpr Arrow kArrows[] = {{"bar_up", -1}, {"bar_down", 1}};
+constexpr Arrow kArrows[] = {{root::pannals_bar_up.child, -1}, {root::pannals_bar_down.child, 1}};
 
 bool isArrow(const rt::DisplayObject& object) {
     return std::any_of(std::begin(kArrows), std::end(kArrows),
@@ -40,7 +41,7 @@ bool within(const rt::DisplayObject* object, const rt::DisplayObject& ancestor) 
 }  // namespace
 
 void BarControls::arm(Ads& root) {
-    auto bar = root.childByName("pannals");
+    auto bar = root.childByName(root::pannals);
     if (!bar) return;
     for (const Arrow& a : kArrows) {
         auto arrow = bar->childByName(a.name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -105,8 +106,9 @@ void InventoryBarView::place(double offset, int itemCount) {
 }
 
 void InventoryBarView::lightArrows(rt::DisplayObject& bar, double offset, int itemCount) {
-    if (auto up = bar.childByName("bar_up")) up->setAlpha(offset > 0 ? 1 : kArrowIdleAlpha);
-    if (auto down = bar.childByName("bar_down")) {
+    if (auto up = bar.childByName(root::pannals_bar_up.child))
+        up->setAlpha(offset > 0 ? 1 : kArrowIdleAlpha);
+    if (auto down = bar.childByName(root::pannals_bar_down.child)) {
         down->setAlpha(offset < maxOffset(itemCount) ? 1 : kArrowIdleAlpha);
     }
 }
