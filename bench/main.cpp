@@ -88,13 +88,14 @@ void printGoals(const RecordingReporter& r) {
     }
     std::vector<std::string> resting;
     for (const bench::Screen& s : bench::screens()) {
-        if (s.frames == 0 && !s.flyIn && !s.drag) resting.push_back(s.name);
+        if (s.frames == 0 && !s.flyIn && !s.drag && s.every == 0) resting.push_back(s.name);
     }
     printWorst(r, "resting in a scene or view, a resting frame", resting, "goal <= 0.2", "rest_us");
     printWorst(r, "a scene or view, every frame (clock included)", resting, "for reference");
     printWorst(r, "the clock's repaint once a second", resting, "a changing frame: goal <= 1.0",
                "shown_us");
-    printWorst(r, "changing: a fly-in, a drag", {"flyin", "drag"}, "goal <= 1.0");
+    printWorst(r, "changing: a fly-in, a drag, a door, the pages",
+               {"flyin", "drag", "door", "pages"}, "goal <= 1.0");
     printWorst(r, "the splash animating", {"splash"}, "goal <= 1.5");
     if (const Figures* f = r.find("BM_VirtualTimeGame")) {
         std::printf("  %-44s %9.0f x real time  (whole game: goal >= 10000)\n",

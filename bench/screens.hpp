@@ -1,5 +1,6 @@
 // The game's real screens, each brought up for a benchmark: the splash while it animates, the
-// menu, the seven scenes, a close-up, a fly-in over a scene and an item dragged over it.
+// menu, the seven scenes, a close-up, a fly-in over a scene, an item dragged over it, a door
+// of a close-up opening and the instructions paging.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,14 @@ struct Screen {
     bool flyIn = false;
     bool drag = false;  // an item of the bar held and moved over the screen, a step a frame
     int frames = 0;     // > 0: it animates for this many frames only, so measure no more
+    // Tapped once when the screen is reached.
+    std::string tapFirst = {};
+    // Tapped in turn, one every `every` frames, from the first frame on (the instructions).
+    std::vector<std::string> taps = {};
+    // A clip played from a label every `every` frames, as a tap on it would (a door).
+    std::string replayClip = {};
+    std::string replayFrom = {};
+    int every = 0;
 };
 
 const std::vector<Screen>& screens();
@@ -33,11 +42,15 @@ class ScreenRun {
   private:
     void startFlight();
     void startDrag();
+    // The screen's taps and replays for this frame.
+    void act();
 
     const Screen& screen_;
     std::unique_ptr<tour::GameSession> session_;
     int flightFrames_ = 0;
     int dragFrames_ = 0;
+    int frames_ = 0;
+    std::size_t nextTap_ = 0;
 };
 
 }  // namespace bench

@@ -66,7 +66,7 @@ void Clip::enterFrame(int frame) {
     // A script that removes this clip from the display list does not free it: the runtime
     // keeps removed objects until the frame is over.
     const std::uint64_t serial = ++frameSerial_;
-    current_ = frame;
+    if (current_ != frame) current_ = frame, drawingChanged();
     if (!syncChildren(frame, serial)) return;
     auto script = scripts_.find(frame);
     if (script != scripts_.end()) {
@@ -160,6 +160,17 @@ void Clip::advanceFrame() {
 void Clip::forEachOwnShape(const ShapeVisitor& visit) const {
     for (const ArtShape& art : symbol_->art) {
         if (art.onFrame(current_)) visit(art.shape, nullptr);
+    }
+}
+
+void Clip::includeOwnBounds(const Matrix& m, Rect& r) const {
+    // Symbols made by hand rather than linked know no bounds of their art.
+    const std::vector<ArtShape>& art = symbol_->art;
+    const bool known = symbol_->artBounds.size() == art.size();
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        if (art[i].onFrame(current_)) {
+            r.include(m.apply(known ? symbol_->artBounds[i] : art[i].shape.bounds()));
+        }
     }
 }
 

@@ -49,6 +49,7 @@ class Clip : public DisplayObject {
   protected:
     void forEachOwnShape(const ShapeVisitor& visit) const override;
     void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const override;
+    void includeOwnBounds(const Matrix& m, Rect& r) const override;
 
   private:
     void enterFrame(int frame);

@@ -18,21 +18,22 @@ double normaliseRotation(double degrees) {
 
 void DisplayObject::setRotation(double degrees) {
     takeOver(kRotation);
-    rotation_ = normaliseRotation(degrees);
+    set(rotation_, normaliseRotation(degrees));
 }
 
 void DisplayObject::applyKeyed(const KeyProps& keyed) {
-    if (keyed.x && !takenOver(kX)) x_ = *keyed.x;
-    if (keyed.y && !takenOver(kY)) y_ = *keyed.y;
-    if (keyed.scaleX && !takenOver(kScaleX)) scaleX_ = *keyed.scaleX;
-    if (keyed.scaleY && !takenOver(kScaleY)) scaleY_ = *keyed.scaleY;
-    if (keyed.rotation && !takenOver(kRotation)) rotation_ = normaliseRotation(*keyed.rotation);
-    if (keyed.alpha && !takenOver(kAlpha)) alpha_ = *keyed.alpha;
+    if (keyed.x && !takenOver(kX)) set(x_, *keyed.x);
+    if (keyed.y && !takenOver(kY)) set(y_, *keyed.y);
+    if (keyed.scaleX && !takenOver(kScaleX)) set(scaleX_, *keyed.scaleX);
+    if (keyed.scaleY && !takenOver(kScaleY)) set(scaleY_, *keyed.scaleY);
+    if (keyed.rotation && !takenOver(kRotation)) set(rotation_, normaliseRotation(*keyed.rotation));
+    if (keyed.alpha && !takenOver(kAlpha)) set(alpha_, *keyed.alpha);
 }
 
 void DisplayObject::place(double px, double py, double sx, double sy, double degrees, double a) {
     x_ = px, y_ = py, scaleX_ = sx, scaleY_ = sy, rotation_ = normaliseRotation(degrees),
     alpha_ = a;
+    drawingChanged();
 }
 
 void DisplayObject::addTouchListener(TouchKind kind, std::string key, TouchListener listener) {
@@ -129,8 +130,13 @@ void DisplayObject::touchesChanged() {
     runtime_->stage().noteTouchChange();
 }
 
+void DisplayObject::drawingChanged() {
+    runtime_->stage().noteDrawChange();
+}
+
 void DisplayObject::childrenChanging() {
     touchesChanged();
+    drawingChanged();
     if (walk_ != Walk::Live) return;
     walkCopy_.clear();
     for (const DisplayPtr& c : children_) walkCopy_.push_back(c.get());
@@ -174,10 +180,14 @@ Matrix DisplayObject::stageMatrix() const {
     return m;
 }
 
+void DisplayObject::includeOwnBounds(const Matrix& m, Rect& r) const {
+    forEachOwnShape([&](const Shape& s, const std::string*) { r.include(m.apply(s.bounds())); });
+}
+
 Rect DisplayObject::boundsUnder(const Matrix& parentMatrix) const {
     const Matrix m = parentMatrix * localMatrix();
     Rect r;
-    forEachOwnShape([&](const Shape& s, const std::string*) { r.include(m.apply(s.bounds())); });
+    includeOwnBounds(m, r);
     for (const DisplayPtr& c : children_) {
         if (c->visible_) r.include(c->boundsUnder(m));
     }

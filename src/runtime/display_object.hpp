@@ -56,19 +56,21 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool visible() const { return visible_; }
     // Setting a property from code takes it over from the timeline: keyframes of the parent
     // no longer move it for as long as the object lives.
-    void setX(double v) { takeOver(kX), x_ = v; }
-    void setY(double v) { takeOver(kY), y_ = v; }
+    void setX(double v) { takeOver(kX), set(x_, v); }
+    void setY(double v) { takeOver(kY), set(y_, v); }
     void setPosition(double px, double py) { setX(px), setY(py); }
-    void setScaleX(double v) { takeOver(kScaleX), scaleX_ = v; }
-    void setScaleY(double v) { takeOver(kScaleY), scaleY_ = v; }
+    void setScaleX(double v) { takeOver(kScaleX), set(scaleX_, v); }
+    void setScaleY(double v) { takeOver(kScaleY), set(scaleY_, v); }
     void setScale(double v) { setScaleX(v), setScaleY(v); }
     void setRotation(double degrees);
-    void setAlpha(double v) { takeOver(kAlpha), alpha_ = v; }
+    void setAlpha(double v) { takeOver(kAlpha), set(alpha_, v); }
     void setVisible(bool v) {
-        if (visible_ != v) visible_ = v, touchesChanged();
+        if (visible_ != v) visible_ = v, touchesChanged(), drawingChanged();
     }
     bool glow() const { return glow_; }
-    void setGlow(bool on) { glow_ = on; }
+    void setGlow(bool on) {
+        if (glow_ != on) glow_ = on, drawingChanged();
+    }
 
     // Touch switches and listeners. A listener is registered under a key; registering the same
     // key again for the same kind replaces nothing and adds nothing.
@@ -128,6 +130,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void setChildWindow(std::optional<Rect> windowInParent) {
         childWindow_ = windowInParent;
         touchesChanged();
+        drawingChanged();
     }
     // Whether `child` of this object lies outside the window.
     bool windowHides(const DisplayObject& child) const;
@@ -193,10 +196,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // The draw commands of its own shapes; the same as forEachOwnShape gives, without a
     // visitor per shape where an object knows its shapes (the draw list runs every frame).
     virtual void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const;
+    // Adds where its own shapes draw under `m` to `r`; the same as forEachOwnShape gives,
+    // quicker where an object knows its shapes' bounds (a window's test runs every frame).
+    virtual void includeOwnBounds(const Matrix& m, Rect& r) const;
     virtual void onDestroy() {}
 
     // Marks this object and everything in it destroyed; handles to them read empty from now on.
     void destroyTree();
+    // Tells the stage that the draw list may have changed (see Stage::drawRevision).
+    void drawingChanged();
     // Something in this object plays again: it and its ancestors are walked each frame.
     void wakeUp() {
         for (DisplayObject* at = this; at && at->still_; at = at->parent_) at->still_ = false;
@@ -224,6 +232,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Tells the stage that what lies under a point may have changed without the drawing
     // showing it (see Stage::touchRevision).
     void touchesChanged();
+    void set(double& field, double v) {
+        if (field != v) field = v, drawingChanged();
+    }
     bool takenOver(Property p) const { return (takenOver_ & p) != 0; }
 
     Runtime* runtime_;

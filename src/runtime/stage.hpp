@@ -72,6 +72,11 @@ class Stage {
     // and the input switch. While it and the draw list stay the same, so does every hit test.
     std::uint64_t touchRevision() const { return touchRevision_; }
     void noteTouchChange() { ++touchRevision_; }
+    // Counts the changes that may change the draw list: any display property, frame, text,
+    // child window or list of children of any object. While it stays the same, so does the
+    // draw list.
+    std::uint64_t drawRevision() const { return drawRevision_; }
+    void noteDrawChange() { ++drawRevision_; }
 
   private:
     void followPointer();
@@ -83,6 +88,7 @@ class Stage {
     bool inputLocked_ = false;
     bool pointerVisible_ = true;
     std::uint64_t touchRevision_ = 0;
+    std::uint64_t drawRevision_ = 0;
     Handle<DisplayObject> pressTarget_;
     Handle<DisplayObject> dragged_;
     KeyedListeners<Point> releaseListeners_;

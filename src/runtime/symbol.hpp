@@ -62,6 +62,8 @@ struct Symbol {
     bool autoplayStated = false;  // the content says which, rather than leaving the default
     std::map<std::string, int, std::less<>> labels;
     std::vector<ArtShape> art;
+    // Where each piece of art draws, in the symbol's coordinates; filled in by linkContent.
+    std::vector<Rect> artBounds;
     std::vector<Placement> children;
 
     std::optional<int> labelFrame(std::string_view label) const;

@@ -15,7 +15,9 @@ class TextField : public DisplayObject {
         setTakesTouches(false);  // shown text is not selectable and lets touches through
     }
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text) {
+        if (text_ != text) text_ = std::move(text), drawingChanged();
+    }
 
   protected:
     void forEachOwnShape(const ShapeVisitor& visit) const override { visit(box_, &text_); }

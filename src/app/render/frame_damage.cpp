@@ -100,7 +100,7 @@ const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const
         std::equal(last_.begin(), last_.end(), list.begin(),
                    [](const Drawn& d, const rt::DrawCommand& cmd) { return d.draws(cmd); })) {
         head_ = list.size();
-        return damage_;
+        return damage_.rects();
     }
     next_.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) describe(list[i], next_[i]);
@@ -109,7 +109,7 @@ const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const
     head_ = 0;
     if (whole_ || !sameOutput) {
         for (std::size_t i = 0; i < list.size(); ++i) scratch_[i] = boundsOf(list[i]);
-        if (!output.empty()) damage_.push_back(output);
+        damage_.add(output, output);
     } else {
         diff(list, output, boundsOf);
     }
@@ -117,7 +117,7 @@ const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const
     std::swap(bounds_, scratch_);
     lastOutput_ = output;
     whole_ = false;
-    return damage_;
+    return damage_.rects();
 }
 
 void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, const BoundsOf& boundsOf) {
@@ -152,42 +152,42 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, const B
                 }
             }
         }
-        if (!matched) addDamage(scratch_[j], output);
+        if (!matched) damage_.add(scratch_[j], output);
     }
     for (std::size_t i = head; i < o - tail; ++i) {
-        if (!kept[i]) addDamage(bounds_[i], output);
+        if (!kept[i]) damage_.add(bounds_[i], output);
     }
 }
 
-void FrameDamage::addDamage(rt::Rect r, const rt::Rect& output) {
+void DamageRects::add(rt::Rect r, const rt::Rect& output) {
     r = intersection(r, output);
     if (r.empty()) return;
     // Grow the new rectangle over every one it is worth uniting with.
     for (bool grew = true; grew;) {
         grew = false;
-        for (auto it = damage_.begin(); it != damage_.end(); ++it) {
+        for (auto it = rects_.begin(); it != rects_.end(); ++it) {
             if (worthUniting(*it, r)) {
                 r = unite(r, *it);
-                damage_.erase(it);
+                rects_.erase(it);
                 grew = true;
                 break;
             }
         }
     }
-    damage_.push_back(r);
-    while (damage_.size() > kMaxRects) {
+    rects_.push_back(r);
+    while (rects_.size() > kMaxRects) {
         // Unite the pair that costs least.
         std::size_t bestA = 0, bestB = 1;
         double bestCost = std::numeric_limits<double>::infinity();
-        for (std::size_t a = 0; a < damage_.size(); ++a) {
-            for (std::size_t b = a + 1; b < damage_.size(); ++b) {
+        for (std::size_t a = 0; a < rects_.size(); ++a) {
+            for (std::size_t b = a + 1; b < rects_.size(); ++b) {
                 const double cost =
-                    area(unite(damage_[a], damage_[b])) - area(damage_[a]) - area(damage_[b]);
+                    area(unite(rects_[a], rects_[b])) - area(rects_[a]) - area(rects_[b]);
                 if (cost < bestCost) bestCost = cost, bestA = a, bestB = b;
             }
         }
-        damage_[bestA] = unite(damage_[bestA], damage_[bestB]);
-        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(bestB));
+        rects_[bestA] = unite(rects_[bestA], rects_[bestB]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestB));
     }
 }
 

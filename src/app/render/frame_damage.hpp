@@ -11,11 +11,26 @@
 
 namespace render {
 
+// Rectangles of output pixels to paint again, kept few: one that would add little to another
+// is united with it, and at most kMaxRects are kept.
+class DamageRects {
+  public:
+    static constexpr std::size_t kMaxRects = 8;
+
+    // Adds the part of `r` within `output`.
+    void add(rt::Rect r, const rt::Rect& output);
+    void clear() { rects_.clear(); }
+    const std::vector<rt::Rect>& rects() const { return rects_; }
+
+  private:
+    std::vector<rt::Rect> rects_;
+};
+
 class FrameDamage {
   public:
     // Where a command draws, in output pixels.
     using BoundsOf = std::function<rt::Rect(const rt::DrawCommand&)>;
-    static constexpr std::size_t kMaxRects = 8;
+    static constexpr std::size_t kMaxRects = DamageRects::kMaxRects;
 
     // Compares `list` with the list of the last call and returns where the two pictures may
     // differ: at most kMaxRects rectangles within `output`, none when the pictures are the same.
@@ -55,11 +70,10 @@ class FrameDamage {
     };
     static void describe(const rt::DrawCommand& cmd, Drawn& out);
     void diff(const rt::DrawList& list, const rt::Rect& output, const BoundsOf& boundsOf);
-    void addDamage(rt::Rect r, const rt::Rect& output);
 
     std::vector<Drawn> last_, next_;
     std::vector<rt::Rect> bounds_, scratch_;  // of the last list; of the one being compared
-    std::vector<rt::Rect> damage_;
+    DamageRects damage_;
     rt::Rect lastOutput_;
     std::size_t head_ = 0;
     bool whole_ = true;

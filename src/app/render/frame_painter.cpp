@@ -63,44 +63,29 @@ bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
         height_ = height;
         damage_.reset();
     }
-    const double scaleX = static_cast<double>(width) / kStageWidthPx;
-    const double scaleY = static_cast<double>(height) / kStageHeightPx;
+    scaleX_ = static_cast<double>(width) / kStageWidthPx;
+    scaleY_ = static_cast<double>(height) / kStageHeightPx;
     lastDamage_ = damage_.update(
         list, rt::Rect::fromBox(0, 0, width, height),
-        [&](const rt::DrawCommand& cmd) { return drawer_.pixelBounds(cmd, scaleX, scaleY); });
+        [&](const rt::DrawCommand& cmd) { return drawer_.pixelBounds(cmd, scaleX_, scaleY_); });
     if (lastDamage_.empty()) return false;
 
-    const std::size_t from = prepareBase(list, scaleX, scaleY);
+    const std::size_t from = prepareBase(list);
     SDL_SetRenderTarget(renderer_, target_.get());
-    const std::vector<rt::Rect>& bounds = damage_.bounds();
-    for (const rt::Rect& r : lastDamage_) {
-        const SDL_Rect pixels = pixelRect(r);
-        SDL_RenderSetClipRect(renderer_, &pixels);
-        if (from > 0) {
-            SDL_RenderCopy(renderer_, base_.get(), &pixels, &pixels);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer_, &pixels);
-        }
-        inRect_.clear();
-        for (std::size_t i = from; i < list.size(); ++i) {
-            if (bounds[i].intersects(r)) inRect_.push_back(list[i]);
-        }
-        drawer_.render(inRect_, scaleX, scaleY);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    paintRects(list, lastDamage_, from, list.size(), from > 0 ? base_.get() : nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
 
-std::size_t FramePainter::prepareBase(const rt::DrawList& list, double scaleX, double scaleY) {
-    // The base holds while the commands it shows are the same as when it was drawn.
+std::size_t FramePainter::prepareBase(const rt::DrawList& list) {
+    // The base holds while the commands it shows are the same as when it was drawn; where some
+    // of them changed, it is mended in their place rather than drawn again from nothing.
     const std::size_t head = damage_.unchangedHead();
-    if (head < baseCount_) baseCount_ = 0;
+    if (head < baseCount_) mendBase(list, head);
     steadyFrames_ = head == lastHead_ ? steadyFrames_ + 1 : 0;
     lastHead_ = head;
     if (head == 0) return 0;
+    if (baseCount_ == head) return baseCount_;
     double area = 0;
     for (const rt::Rect& r : lastDamage_) area += r.width() * r.height();
     // Worth it for a large repaint; for a small one over the same unchanged commands frame
@@ -109,7 +94,7 @@ std::size_t FramePainter::prepareBase(const rt::DrawList& list, double scaleX, d
     const bool large = area >= kBaseWorthShare * width_ * height_;
     const bool steady = steadyFrames_ >= kSteadyFrames;
     const bool nearlyThere = baseCount_ > 0 && head - baseCount_ <= kFewCommands;
-    if (!large && !steady && !nearlyThere) return 0;
+    if (!large && !steady && !nearlyThere) return baseCount_;
 
     if (!base_) base_ = makeTarget(width_, height_);
     SDL_SetRenderTarget(renderer_, base_.get());
@@ -118,17 +103,55 @@ std::size_t FramePainter::prepareBase(const rt::DrawList& list, double scaleX, d
         SDL_RenderClear(renderer_);
     }
     // Drawing the commands that stayed the same on top of it grows the base in order.
-    drawRange(list, baseCount_, head, scaleX, scaleY);
+    drawRange(list, baseCount_, head);
+    const std::vector<rt::Rect>& bounds = damage_.bounds();
+    baseBounds_.assign(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(head));
     baseCount_ = head;
     return baseCount_;
 }
 
-void FramePainter::drawRange(const rt::DrawList& list, std::size_t from, std::size_t to,
-                             double scaleX, double scaleY) {
+void FramePainter::mendBase(const rt::DrawList& list, std::size_t head) {
+    // Where the commands from `head` on drew, the base shows what lies beneath them.
+    DamageRects mend;
+    const rt::Rect output = rt::Rect::fromBox(0, 0, width_, height_);
+    for (std::size_t i = head; i < baseCount_; ++i) mend.add(baseBounds_[i], output);
+    double area = 0;
+    for (const rt::Rect& r : mend.rects()) area += r.width() * r.height();
+    baseCount_ = 0;
+    if (head == 0 || area > kBaseWorthShare * width_ * height_) return;  // drawn anew if needed
+    SDL_SetRenderTarget(renderer_, base_.get());
+    paintRects(list, mend.rects(), 0, head, nullptr);
+    baseBounds_.resize(head);
+    baseCount_ = head;
+}
+
+void FramePainter::paintRects(const rt::DrawList& list, const std::vector<rt::Rect>& rects,
+                              std::size_t from, std::size_t to, SDL_Texture* under) {
+    const std::vector<rt::Rect>& bounds = damage_.bounds();
+    for (const rt::Rect& r : rects) {
+        const SDL_Rect pixels = pixelRect(r);
+        SDL_RenderSetClipRect(renderer_, &pixels);
+        if (under) {
+            SDL_RenderCopy(renderer_, under, &pixels, &pixels);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &pixels);
+        }
+        inRect_.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            if (bounds[i].intersects(r)) inRect_.push_back(list[i]);
+        }
+        drawer_.render(inRect_, scaleX_, scaleY_);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FramePainter::drawRange(const rt::DrawList& list, std::size_t from, std::size_t to) {
     if (from >= to) return;
     inRect_.assign(list.begin() + static_cast<std::ptrdiff_t>(from),
                    list.begin() + static_cast<std::ptrdiff_t>(to));
-    drawer_.render(inRect_, scaleX, scaleY);
+    drawer_.render(inRect_, scaleX_, scaleY_);
 }
 
 void FramePainter::invalidate() {

@@ -67,9 +67,14 @@ class FramePainter {
     bool showOnSurface(const rt::DrawList& list, const Placement& where, bool force);
     bool showFromTarget(const rt::DrawList& list, const Placement& where, bool force);
     // The first command to draw over the base this frame (0: no base).
-    std::size_t prepareBase(const rt::DrawList& list, double scaleX, double scaleY);
-    void drawRange(const rt::DrawList& list, std::size_t from, std::size_t to, double scaleX,
-                   double scaleY);
+    std::size_t prepareBase(const rt::DrawList& list);
+    // The commands from `head` on changed: the base shows only those before it again.
+    void mendBase(const rt::DrawList& list, std::size_t head);
+    // In each rectangle: `under` copied (black where null), then the commands from..to that
+    // touch it.
+    void paintRects(const rt::DrawList& list, const std::vector<rt::Rect>& rects, std::size_t from,
+                    std::size_t to, SDL_Texture* under);
+    void drawRange(const rt::DrawList& list, std::size_t from, std::size_t to);
 
     SDL_Renderer* renderer_;
     SdlRenderer& drawer_;
@@ -79,10 +84,12 @@ class FramePainter {
     TexturePtr target_;          // OwnTarget only
     TexturePtr base_;            // the picture of the first baseCount_ commands, made when needed
     std::size_t baseCount_ = 0;  // 0: the base shows nothing that can be used
-    std::size_t lastHead_ = 0;   // the unchanged head of the last repaint
-    int steadyFrames_ = 0;       // repaints in a row with that head
+    std::vector<rt::Rect> baseBounds_;  // where each of those commands draws
+    std::size_t lastHead_ = 0;          // the unchanged head of the last repaint
+    int steadyFrames_ = 0;              // repaints in a row with that head
     int width_ = 0;
     int height_ = 0;
+    double scaleX_ = 1, scaleY_ = 1;  // stage units to pixels
     FrameDamage damage_;
     std::vector<rt::Rect> lastDamage_;
     rt::DrawList inRect_;            // scratch: the commands that touch one repainted rectangle

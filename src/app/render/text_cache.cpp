@@ -1,5 +1,6 @@
 #include "app/render/text_cache.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -11,23 +12,29 @@ TtfLibrary::TtfLibrary() {
     }
 }
 
+namespace {
+
+// Sizes kept open at once; a frame seldom shows more than a few.
+constexpr std::size_t kMaxOpenFonts = 24;
+constexpr int kFirstPx = 16;  // each font is opened at this size to see that it opens
+
+}  // namespace
+
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
                      const std::filesystem::path& fontBold, Limits limits)
-    : renderer_(renderer),
-      regular_(openFont(fontRegular)),
-      bold_(openFont(fontBold)),
-      limits_(limits) {}
-
-FontPtr TextCache::openFont(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw std::runtime_error("font not found: " + path.string());
+    : renderer_(renderer), regularPath_(fontRegular), boldPath_(fontBold), limits_(limits) {
+    for (const bool bold : {false, true}) {
+        const std::filesystem::path& path = bold ? boldPath_ : regularPath_;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            throw std::runtime_error("font not found: " + path.string());
+        }
+        FontPtr opened(TTF_OpenFont(path.string().c_str(), kFirstPx));
+        if (!opened) {
+            throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
+        }
+        fonts_[{bold, kFirstPx}] = OpenFont{std::move(opened), 0};
     }
-    FontPtr font(TTF_OpenFont(path.string().c_str(), 16));
-    if (!font) {
-        throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
-    }
-    return font;
 }
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -39,12 +46,22 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
 }
 
 TTF_Font* TextCache::font(bool bold, int px) {
-    TTF_Font* f = bold ? bold_.get() : regular_.get();
-    int& current = bold ? boldPx_ : regularPx_;
-    if (current != px) {
-        if (TTF_SetFontSize(f, px) != 0) return nullptr;
-        current = px;
+    if (auto it = fonts_.find({bold, px}); it != fonts_.end()) {
+        it->second.usedInFrame = frame_;
+        return it->second.font.get();
     }
+    FontPtr opened(TTF_OpenFont((bold ? boldPath_ : regularPath_).string().c_str(), px));
+    if (!opened) return nullptr;
+    if (fonts_.size() >= kMaxOpenFonts) {
+        // The one unused longest goes; no texture depends on an open font.
+        auto oldest =
+            std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+                return a.second.usedInFrame < b.second.usedInFrame;
+            });
+        fonts_.erase(oldest);
+    }
+    TTF_Font* f = opened.get();
+    fonts_[{bold, px}] = OpenFont{std::move(opened), frame_};
     return f;
 }
 

@@ -1,9 +1,11 @@
-// Rendered lines of text as textures, least recently used first out.
+// Rendered lines of text as textures, least recently used first out; and the fonts they are
+// rendered with, one open font per size so that each keeps the glyphs it rendered.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +39,8 @@ class TextCache {
 
     std::size_t size() const { return lru_.size(); }
     std::size_t bytes() const { return bytes_; }
+    // Open fonts, a style at a size each.
+    std::size_t fonts() const { return fonts_.size(); }
 
   private:
     struct Key {
@@ -77,16 +81,18 @@ class TextCache {
     };
     using List = std::list<Entry>;
 
-    static FontPtr openFont(const std::filesystem::path& path);
+    struct OpenFont {
+        FontPtr font;
+        std::uint64_t usedInFrame = 0;
+    };
     TTF_Font* font(bool bold, int px);
     void trim();
 
     TtfLibrary ttf_;  // before the fonts, after them on the way out
     SDL_Renderer* renderer_;
-    FontPtr regular_;
-    FontPtr bold_;
-    int regularPx_ = 0;
-    int boldPx_ = 0;
+    std::filesystem::path regularPath_;
+    std::filesystem::path boldPath_;
+    std::map<std::pair<bool, int>, OpenFont> fonts_;  // by bold and size
     Limits limits_;
     List lru_;  // front: most recently used
     std::unordered_map<Key, List::iterator, Hash, Equal> index_;

@@ -133,12 +133,23 @@ void FrameDrawer::showPointer(const rt::Stage& stage, bool pictureChanged) {
 
 bool FrameDrawer::draw(const rt::Runtime& runtime, const Letterbox& box, bool force,
                        const rt::DrawList& above) {
+    const render::Placement& where = box.placement();
+    // Nothing on the stage changed since the picture was painted: it shows this frame already.
+    const std::uint64_t revision = runtime.stage().drawRevision();
+    if (!force && !wholeFrames_ && paintedFor_ == &runtime && above.empty() &&
+        revision == paintedRevision_ && where == paintedAt_) {
+        showPointer(runtime.stage(), false);
+        return false;
+    }
     runtime.drawListInto(list_);
     list_.insert(list_.end(), above.begin(), above.end());
-    const render::Placement& where = box.placement();
     if (!wholeFrames_) {
         try {
             const bool presented = painter_.show(list_, where, force);
+            // What is drawn above the stage may change without the stage knowing.
+            paintedFor_ = above.empty() ? &runtime : nullptr;
+            paintedRevision_ = revision;
+            paintedAt_ = where;
             showPointer(runtime.stage(), !painter_.lastDamage().empty());
             return presented;
         } catch (const std::runtime_error&) {

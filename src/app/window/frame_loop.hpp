@@ -84,7 +84,8 @@ class RealTimeStep {
 // Draws the stage letterboxed in the renderer's output and shows the pointer as the stage asks.
 // Only what changed since the last frame is drawn, and a frame in which nothing changed shows
 // nothing new (render::FramePainter). A renderer that cannot keep the picture in a render target
-// gets every frame drawn whole. The pointer's look is looked up again only when the pointer
+// gets every frame drawn whole. While the stage's draw revision stays the same, a frame does not
+// even collect the draw list. The pointer's look is looked up again only when the pointer
 // moved, the picture changed or the stage's touch switches did.
 class FrameDrawer {
   public:
@@ -102,7 +103,10 @@ class FrameDrawer {
         return draw(runtime, letterboxOf(renderer_), force, above);
     }
     // The renderer lost what its render targets held: the next frame draws everything.
-    void invalidate() { painter_.invalidate(); }
+    void invalidate() {
+        painter_.invalidate();
+        paintedFor_ = nullptr;
+    }
 
   private:
     struct CursorDeleter {
@@ -118,6 +122,10 @@ class FrameDrawer {
     render::FramePainter painter_;
     bool wholeFrames_ = false;  // no render target to keep the picture in
     rt::DrawList list_;         // this frame's, kept to spare its memory
+    // The runtime, its stage's draw revision and the place the picture was last painted for.
+    const rt::Runtime* paintedFor_ = nullptr;
+    std::uint64_t paintedRevision_ = 0;
+    render::Placement paintedAt_;
     CursorPtr arrow_;
     CursorPtr hand_;
     int pointerLook_ = -1;  // 0 hidden, 1 arrow, 2 hand; -1 before the first frame

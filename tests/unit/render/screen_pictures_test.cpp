@@ -10,6 +10,7 @@
 
 #include "app/render/frame_painter.hpp"
 #include "app/render/screenshot.hpp"
+#include "app/window/frame_loop.hpp"
 #include "screen_tour.hpp"
 
 namespace {
@@ -37,6 +38,7 @@ int differingPixels(SDL_Surface* a, SDL_Surface* b, int tolerance) {
 
 // A window of SDL's dummy video driver, 1000 x 500, drawn on its surface by the software
 // renderer as the window does where OpenGL is software: the stage letterboxed at x 100..900.
+// The window's own frame drawer draws it, frames in which the stage did not change included.
 class DummyWindow {
   public:
     static constexpr render::Placement kPlaced{100, 0, 800, 500, 1000, 500};
@@ -47,7 +49,8 @@ class DummyWindow {
         window_.reset(SDL_CreateWindow("pictures", 0, 0, kPlaced.outputW, kPlaced.outputH, 0));
         if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer_) throw std::runtime_error(SDL_GetError());
-        drawer_ = std::make_unique<render::SdlRenderer>(renderer_.get(), kRegular, kBold);
+        drawer_ = std::make_unique<app::FrameDrawer>(renderer_.get(), kRegular, kBold,
+                                                     app::FrameDrawer::Keeping::WindowSurface);
     }
     ~DummyWindow() {
         drawer_.reset();
@@ -58,8 +61,11 @@ class DummyWindow {
     DummyWindow(const DummyWindow&) = delete;
     DummyWindow& operator=(const DummyWindow&) = delete;
 
-    SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
-    render::SdlRenderer& drawer() { return *drawer_; }
+    // One frame of the window.
+    void draw(const rt::Runtime& runtime) {
+        EXPECT_EQ(app::letterboxOf(renderer_.get()).placement(), kPlaced);
+        drawer_->draw(runtime);
+    }
     SDL_Surface* surface() const { return SDL_GetWindowSurface(window_.get()); }
 
   private:
@@ -68,7 +74,7 @@ class DummyWindow {
     };
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     render::RendererPtr renderer_;
-    std::unique_ptr<render::SdlRenderer> drawer_;
+    std::unique_ptr<app::FrameDrawer> drawer_;
 };
 
 // The stage's part of a window surface, as a surface of its own (shares the pixels).
@@ -97,15 +103,13 @@ TEST(ScreenPictures, RepaintingWhatChangedLooksLikeDrawingEverything) {
     render::SoftwareCanvas canvas(kRegular, kBold);
     render::FramePainter painter(canvas.sdlRenderer(), canvas.renderer());
     DummyWindow window;
-    render::FramePainter onSurface(window.sdlRenderer(), window.drawer(),
-                                   render::FramePainter::Keeping::WindowSurface);
     render::SoftwareCanvas whole(kRegular, kBold);
     int frames = 0, painted = 0;
     session.setFrameObserver([&] {
         ++frames;
         const rt::DrawList list = session.runtime().drawList();
         if (painter.paint(list, render::kStageWidthPx, render::kStageHeightPx)) ++painted;
-        onSurface.show(list, DummyWindow::kPlaced, false);
+        window.draw(session.runtime());
     });
     int screens = 0;
     tour::visitEveryScreen(session, [&](const std::string& screen) {
@@ -114,7 +118,7 @@ TEST(ScreenPictures, RepaintingWhatChangedLooksLikeDrawingEverything) {
         painter.paint(list, render::kStageWidthPx, render::kStageHeightPx);
         painter.copyToWindow();
         SDL_RenderFlush(canvas.sdlRenderer());
-        onSurface.show(list, DummyWindow::kPlaced, false);
+        window.draw(session.runtime());
         whole.draw(list);
         // Anti-aliased edges cut by a repainted rectangle may round a little differently.
         EXPECT_LE(differingPixels(canvas.surface(), whole.surface(), 6), 40) << screen;

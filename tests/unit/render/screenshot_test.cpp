@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/render/screenshot.hpp"
 
@@ -378,6 +380,42 @@ TEST(SdlRendererTest, TextCacheStaysWithinItsLimit) {
     EXPECT_EQ(geometry.batches.size(), shapes.size());
     EXPECT_EQ(r.textCache().size(), shapes.size());
     render::SdlRenderer::submit(renderer.get(), geometry);
+}
+
+// Each size has a font of its own, kept open so its glyphs stay rendered; text drawn after many
+// other sizes and styles, more than stay open, looks as text drawn first.
+TEST(SdlRendererTest, TextLooksTheSameWhateverSizesCameBefore) {
+    auto drawn = [](const std::vector<std::pair<int, bool>>& before) {
+        render::SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, 400, 60, 32, SDL_PIXELFORMAT_RGB888));
+        render::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        render::SdlRenderer r(renderer.get(), kRegular, kBold);
+        std::deque<Shape> shapes;
+        auto text = [&](const std::string& what, int size, bool bold) {
+            Shape t;
+            t.kind = ShapeKind::Text;
+            t.w = 400, t.h = 60, t.textSize = size, t.bold = bold;
+            t.text = what;
+            t.fill = kWhite;
+            shapes.push_back(t);
+            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+            SDL_RenderClear(renderer.get());
+            r.render({{&shapes.back(), nullptr, {}, 1, false}}, 1, 1);
+            SDL_RenderFlush(renderer.get());
+        };
+        for (const auto& [size, bold] : before)
+            text("Other words " + std::to_string(size), size, bold);
+        text("Sample text, 20 px", 20, false);
+        EXPECT_LE(r.textCache().fonts(), 24u);
+        const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+        return std::vector<std::uint8_t>(pixels, pixels + surface->h * surface->pitch);
+    };
+    std::vector<std::pair<int, bool>> many;
+    for (int size = 12; size < 50; ++size) many.push_back({size, size % 3 == 0});
+    many.push_back({20, true});
+    const std::vector<std::uint8_t> first = drawn({});
+    EXPECT_NE(std::count(first.begin(), first.end(), 0), static_cast<long>(first.size()));
+    EXPECT_EQ(drawn(many), first);
 }
 
 }  // namespace
