@@ -83,43 +83,4 @@ void Ads::ResumeTextFun() {
     LtextFun();
 }
 
-void Ads::PieceStartFun1() {
-    zoomInPart(*this, pieces());
-}
-void Ads::PieceStartTween2() {
-    parkAndShow(*this, pieces());
-}
-void Ads::PieceCountFun1() {
-    liftPart(*this, pieces());
-}
-void Ads::PieceCountFun2() {
-    giveBackPart(*this, pieces());
-}
-
-void Ads::StickStartFun1() {
-    zoomInPart(*this, sticks());
-}
-void Ads::StickStartTween2() {
-    parkAndShow(*this, sticks());
-}
-void Ads::StickCountFun1() {
-    liftPart(*this, sticks());
-}
-void Ads::StickCountFun2() {
-    giveBackPart(*this, sticks());
-}
-
-void Ads::LadderRopeStartFun1() {
-    zoomInPart(*this, ladderRopes());
-}
-void Ads::LadderRopeStartTween2() {
-    parkAndShow(*this, ladderRopes());
-}
-void Ads::LadderRopeCountFun1() {
-    liftPart(*this, ladderRopes());
-}
-void Ads::LadderRopeCountFun2() {
-    giveBackPart(*this, ladderRopes());
-}
-
 }  // namespace game

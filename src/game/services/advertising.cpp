@@ -2,6 +2,7 @@
 #include "game/services/outside_text.hpp"
 #include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "game/state/my_var.hpp"
 
 namespace game {
@@ -124,7 +125,7 @@ void Ads::showPendingInterstitial() {
 
 bool Ads::countdownShowing() const {
     auto countdown = clip(root::nMc);
-    return countdown && countdown->currentLabel() == "adv";
+    return countdown && countdown->currentLabel() == countdown_holder::adv;
 }
 
 std::shared_ptr<rt::Clip> Ads::countdownAnimation() const {
@@ -141,7 +142,7 @@ void Ads::showInterstitialAd() {
 void Ads::countdownAnimationEnded() {
     showInterstitialAd();
     startCountdownTimer();
-    if (auto countdown = clip("nMc")) countdown->gotoAndStop("ends");
+    if (auto countdown = clip(root::nMc)) countdown->gotoAndStop(countdown_holder::ends);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ class Symbol2copy17_285 : public rt::Clip {
 };
 
 // The video countdown: holds input for its frames, then shows the current rewarded video and
-// sends its parent to "ends".
+// sends its parent to its rest.
 class Symbol1copy5_8 : public rt::Clip {
   public:
     Symbol1copy5_8(rt::Runtime& runtime, const rt::Symbol& symbol, Ads& root)
@@ -48,7 +48,8 @@ class Symbol1copy5_8 : public rt::Clip {
             stop();
             root_.EnabledFunc();
             root_.AdColonyFun();
-            if (auto* holder = dynamic_cast<rt::Clip*>(parent())) holder->gotoAndStop("ends");
+            if (auto* holder = dynamic_cast<rt::Clip*>(parent()))
+                holder->gotoAndStop(countdown_holder::ends);
         });
     }
 

@@ -131,18 +131,6 @@ class Ads : public rt::Clip, public RootFields {
     void PtextFun();
     void StextFun();
     void LtextFun();
-    void PieceStartFun1();
-    void PieceStartTween2();
-    void PieceCountFun1();
-    void PieceCountFun2();
-    void StickStartFun1();
-    void StickStartTween2();
-    void StickCountFun1();
-    void StickCountFun2();
-    void LadderRopeStartFun1();
-    void LadderRopeStartTween2();
-    void LadderRopeCountFun1();
-    void LadderRopeCountFun2();
 
     // --- placing the parts of a counted item (use/counted_placement.cpp)
     // Lays one part of `item` in the next free slot of `content`; false when none is free.

@@ -5,6 +5,7 @@
 
 #include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
+#include "game/shell/shell_clip_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -63,7 +64,7 @@ void GameClock::countdownTick() {
     fields_.timeCnt -= 1;
     if (fields_.timeCnt <= 0) {
         fields_.timeCnt = kCountdownSeconds;
-        if (auto countdown = root_.clip(root::nMc)) countdown->gotoAndStop("adv");
+        if (auto countdown = root_.clip(root::nMc)) countdown->gotoAndStop(countdown_holder::adv);
         startCountdown();
     }
 }

@@ -31,6 +31,13 @@ inline constexpr std::string_view kClass = "Symbol1copy16_3";
 inline constexpr std::string_view okBtn = "okBtn";
 }  // namespace quit_panel
 
+namespace countdown_holder {  // nMc: rests at "ends", shows its animation at "adv"
+inline constexpr std::string_view kClass = "UI_nMc";
+inline constexpr int kLastFrame = 2;
+inline constexpr std::string_view ends = "ends";
+inline constexpr std::string_view adv = "adv";
+}  // namespace countdown_holder
+
 namespace countdown_animation {  // the interstitial countdown's
 inline constexpr std::string_view kClass = "Symbol69copy4_7";
 inline constexpr int kLastFrame = 122;  // the timed interstitial loads
