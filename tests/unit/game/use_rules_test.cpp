@@ -102,6 +102,7 @@ TEST_F(UseRulesTest, ViewRulesWaitForTheExaminePanelToClose) {
 
 TEST_F(UseRulesTest, APanelRuleNeedsItsFrameShown) {
     auto panel = root().child<rt::Clip>("panel");
+    ASSERT_TRUE(panel);
     panel->setPosition(0, 0);
     panel->gotoAndStop(13);
     EXPECT_FALSE(dropEggOver("panel.box1"));

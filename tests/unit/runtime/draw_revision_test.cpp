@@ -51,6 +51,9 @@ struct DrawRevisionTest : ::testing::Test {
     rt::Clip& clip(const char* path) {
         return dynamic_cast<rt::Clip&>(*runtime.root()->findPath(path));
     }
+    rt::TextField& text(const char* path) {
+        return dynamic_cast<rt::TextField&>(*runtime.root()->findPath(path));
+    }
 };
 
 TEST_F(DrawRevisionTest, EveryChangeToTheDrawListMovesTheRevision) {
@@ -65,7 +68,7 @@ TEST_F(DrawRevisionTest, EveryChangeToTheDrawListMovesTheRevision) {
         {"shown", [&] { clip("kid").setVisible(true); }},
         {"glow", [&] { clip("other").setGlow(true); }},
         {"frame", [&] { clip("other").gotoAndStop(2); }},
-        {"text", [&] { runtime.root()->child<rt::TextField>("label")->setText("two"); }},
+        {"text", [&] { text("label").setText("two"); }},
         {"child index", [&] { runtime.root()->setChildIndex(clip("kid"), 3); }},
         {"removed", [&] { runtime.root()->removeChild(clip("other")); }},
         {"child window", [&] { runtime.root()->setChildWindow(rt::Rect::fromBox(0, 0, 30, 500)); }},
@@ -90,7 +93,7 @@ TEST_F(DrawRevisionTest, ASceneAtRestAndChangesToTheSameValueLeaveItAlone) {
     clip("kid").setX(clip("kid").x());
     clip("kid").setVisible(true);
     clip("kid").gotoAndStop(1);
-    runtime.root()->child<rt::TextField>("label")->setText("one");
+    text("label").setText("one");
     EXPECT_EQ(runtime.stage().drawRevision(), revision);
 }
 
