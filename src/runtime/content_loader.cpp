@@ -221,13 +221,13 @@ Placement parsePlacement(const Json& j, int total, const Context& ctx, const std
         const std::string tw = where + "text.";
         if (!t.isObject()) ctx.fail(where + "text", "must be an object");
         allowOnly(t, {"w", "h", "size", "fill", "align", "bold", "value"}, ctx, tw);
-        TextSpec spec;
-        spec.box.kind = ShapeKind::Text;
-        spec.box.w = number(t, "w", 0, ctx, tw);
-        if (spec.box.w <= 0) ctx.fail(tw + "w", "a text field needs w above 0");
-        textStyle(t, spec.box, ctx, tw);
-        if (t.find("value")) spec.value = text(t, "value", ctx, tw);
-        p.text = std::move(spec);
+        TextSpec placedText;
+        placedText.box.kind = ShapeKind::Text;
+        placedText.box.w = number(t, "w", 0, ctx, tw);
+        if (placedText.box.w <= 0) ctx.fail(tw + "w", "a text field needs w above 0");
+        textStyle(t, placedText.box, ctx, tw);
+        if (t.find("value")) placedText.value = text(t, "value", ctx, tw);
+        p.text = std::move(placedText);
     }
     if (const Json* keys = j.find("keys")) {
         if (!keys->isList()) ctx.fail(where + "keys", "must be a list");
