@@ -166,12 +166,29 @@ void Clip::forEachOwnShape(const ShapeVisitor& visit) const {
 void Clip::includeOwnBounds(const Matrix& m, Rect& r) const {
     // Symbols made by hand rather than linked know no bounds of their art.
     const std::vector<ArtShape>& art = symbol_->art;
-    const bool known = symbol_->artBounds.size() == art.size();
+    const bool known = symbol_->artExtents.size() == art.size();
     for (std::size_t i = 0; i < art.size(); ++i) {
         if (art[i].onFrame(current_)) {
-            r.include(m.apply(known ? symbol_->artBounds[i] : art[i].shape.bounds()));
+            r.include(m.apply(known ? symbol_->artExtents[i].bounds : art[i].shape.bounds()));
         }
     }
+}
+
+bool Clip::hasOwnShapes() const {
+    return std::any_of(symbol_->art.begin(), symbol_->art.end(),
+                       [this](const ArtShape& art) { return art.onFrame(current_); });
+}
+
+bool Clip::ownShapesContain(Point local) const {
+    // Symbols made by hand rather than linked know no reach of their art.
+    const std::vector<ArtShape>& art = symbol_->art;
+    const bool known = symbol_->artExtents.size() == art.size();
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        if (!art[i].onFrame(current_)) continue;
+        if (known && !symbol_->artExtents[i].reach.contains(local)) continue;
+        if (art[i].shape.contains(local)) return true;
+    }
+    return false;
 }
 
 void Clip::drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const {

@@ -50,6 +50,8 @@ class Clip : public DisplayObject {
     void forEachOwnShape(const ShapeVisitor& visit) const override;
     void drawOwnShapes(DrawList& out, const Matrix& m, double alpha, bool glow) const override;
     void includeOwnBounds(const Matrix& m, Rect& r) const override;
+    bool ownShapesContain(Point local) const override;
+    bool hasOwnShapes() const override;
 
   private:
     void enterFrame(int frame);

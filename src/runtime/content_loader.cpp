@@ -335,8 +335,11 @@ void loadContentText(const std::string& source, const std::string& file, SymbolL
 
 void linkContent(SymbolLibrary& library) {
     for (auto& [name, symbol] : library) {
-        symbol->artBounds.clear();
-        for (const ArtShape& art : symbol->art) symbol->artBounds.push_back(art.shape.bounds());
+        symbol->artExtents.clear();
+        symbol->artExtents.reserve(symbol->art.size());
+        for (const ArtShape& art : symbol->art) {
+            symbol->artExtents.push_back({art.shape.bounds(), art.shape.touchReach()});
+        }
         for (std::size_t i = 0; i < symbol->children.size(); ++i) {
             Placement& child = symbol->children[i];
             if (child.text) continue;

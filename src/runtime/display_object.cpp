@@ -66,10 +66,22 @@ void DisplayObject::dispatchTouch(const TouchEvent& event) {
 }
 
 DisplayPtr DisplayObject::childByName(std::string_view childName) const {
-    for (const DisplayPtr& c : children_) {
-        if (c->name_ == childName) return c;
+    if (children_.size() < kIndexedChildren) {
+        for (const DisplayPtr& c : children_) {
+            if (c->name_ == childName) return c;
+        }
+        return nullptr;
     }
-    return nullptr;
+    if (!nameIndex_) {
+        nameIndex_ = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+        nameIndex_->reserve(children_.size());
+        // The first of several children of one name is the one found.
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            nameIndex_->try_emplace(children_[i]->name_, i);
+        }
+    }
+    const auto it = nameIndex_->find(childName);
+    return it == nameIndex_->end() ? nullptr : children_[it->second];
 }
 
 DisplayPtr DisplayObject::findPath(std::string_view dotted) const {
@@ -88,14 +100,18 @@ DisplayPtr DisplayObject::findPath(std::string_view dotted) const {
 
 bool DisplayObject::windowHides(const DisplayObject& child) const {
     if (!childWindow_) return false;
-    return windowHides(child, parent_ ? parent_->stageMatrix() : Matrix{}, stageMatrix());
+    const std::optional<Rect> window = stageWindow(parent_ ? parent_->stageMatrix() : Matrix{});
+    return outside(*window, child, stageMatrix());
 }
 
-bool DisplayObject::windowHides(const DisplayObject& child, const Matrix& parentMatrix,
-                                const Matrix& ownMatrix) const {
-    if (!childWindow_) return false;
-    const Rect window = parentMatrix.apply(*childWindow_);
-    return !window.contains(child.boundsUnder(ownMatrix).centre());
+std::optional<Rect> DisplayObject::stageWindow(const Matrix& parentMatrix) const {
+    if (!childWindow_) return std::nullopt;
+    return parentMatrix.apply(*childWindow_);
+}
+
+bool DisplayObject::outside(const Rect& stageWindow, const DisplayObject& child,
+                            const Matrix& ownMatrix) {
+    return !stageWindow.contains(child.boundsUnder(ownMatrix).centre());
 }
 
 bool DisplayObject::hiddenByWindow() const {
@@ -131,10 +147,13 @@ void DisplayObject::touchesChanged() {
 }
 
 void DisplayObject::drawingChanged() {
+    // The bounds of this object and of everything holding it may have moved.
+    for (const DisplayObject* at = this; at; at = at->parent_) at->boundsMemo_.valid = false;
     runtime_->stage().noteDrawChange();
 }
 
 void DisplayObject::childrenChanging() {
+    nameIndex_.reset();
     touchesChanged();
     drawingChanged();
     if (walk_ != Walk::Live) return;
@@ -185,12 +204,16 @@ void DisplayObject::includeOwnBounds(const Matrix& m, Rect& r) const {
 }
 
 Rect DisplayObject::boundsUnder(const Matrix& parentMatrix) const {
+    if (boundsMemo_.valid && parentMatrix.sameAs(boundsMemo_.parentMatrix)) {
+        return boundsMemo_.bounds;
+    }
     const Matrix m = parentMatrix * localMatrix();
     Rect r;
     includeOwnBounds(m, r);
     for (const DisplayPtr& c : children_) {
         if (c->visible_) r.include(c->boundsUnder(m));
     }
+    boundsMemo_ = {parentMatrix, r, true};
     return r;
 }
 
@@ -208,10 +231,7 @@ bool DisplayObject::containsStagePoint(Point stagePoint) const {
 
 bool DisplayObject::containsUnder(Point stagePoint, const Matrix& parentMatrix) const {
     const Matrix m = parentMatrix * localMatrix();
-    const Point local = m.inverse().apply(stagePoint);
-    bool hit = false;
-    forEachOwnShape([&](const Shape& s, const std::string*) { hit = hit || s.contains(local); });
-    if (hit) return true;
+    if (ownShapesContain(m.inverse().apply(stagePoint))) return true;
     for (const DisplayPtr& c : children_) {
         if (c->visible_ && c->containsUnder(stagePoint, m)) return true;
     }
@@ -219,7 +239,10 @@ bool DisplayObject::containsUnder(Point stagePoint, const Matrix& parentMatrix) 
 }
 
 bool DisplayObject::ownArtContains(Point stagePoint) const {
-    const Point local = stageMatrix().inverse().apply(stagePoint);
+    return hasOwnShapes() && ownShapesContain(stageMatrix().inverse().apply(stagePoint));
+}
+
+bool DisplayObject::ownShapesContain(Point local) const {
     bool hit = false;
     forEachOwnShape([&](const Shape& s, const std::string*) { hit = hit || s.contains(local); });
     return hit;
@@ -293,10 +316,11 @@ void DisplayObject::collectDraw(DrawList& out, const Matrix& parentMatrix, doubl
     const double a = parentAlpha * alpha_;
     const bool g = parentGlow || glow_;
     drawOwnShapes(out, m, a, g);
+    const std::optional<Rect> window = stageWindow(parentMatrix);
     for (const DisplayPtr& c : children_) {
         // What draws nothing is not looked for in the window.
         if (!c->visible_ || c->alpha_ <= 0) continue;
-        if (!windowHides(*c, parentMatrix, m)) c->collectDraw(out, m, a, g);
+        if (!window || !outside(*window, *c, m)) c->collectDraw(out, m, a, g);
     }
 }
 

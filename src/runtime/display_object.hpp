@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -42,7 +43,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     Runtime& runtime() const { return *runtime_; }
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        if (parent_) parent_->nameIndex_.reset();
+    }
     DisplayObject* parent() const { return parent_; }
     bool destroyed() const { return destroyed_; }
 
@@ -134,10 +138,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     }
     // Whether `child` of this object lies outside the window.
     bool windowHides(const DisplayObject& child) const;
-    // The same, for a walk down the display list that knows this object's parent's stage
-    // matrix and its own.
-    bool windowHides(const DisplayObject& child, const Matrix& parentMatrix,
-                     const Matrix& ownMatrix) const;
+    // For a walk down the display list: the window on the stage under this object's parent's
+    // stage matrix (none without a window), and whether `child`, under this object's stage
+    // matrix `ownMatrix`, lies outside it.
+    std::optional<Rect> stageWindow(const Matrix& parentMatrix) const;
+    static bool outside(const Rect& stageWindow, const DisplayObject& child,
+                        const Matrix& ownMatrix);
     // Whether some ancestor's window hides this object.
     bool hiddenByWindow() const;
 
@@ -192,6 +198,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     };
 
     using ShapeVisitor = std::function<void(const Shape&, const std::string* text)>;
+    // What it gives changes only with a call to drawingChanged (bounds are kept until then).
     virtual void forEachOwnShape(const ShapeVisitor& visit) const = 0;
     // The draw commands of its own shapes; the same as forEachOwnShape gives, without a
     // visitor per shape where an object knows its shapes (the draw list runs every frame).
@@ -199,6 +206,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Adds where its own shapes draw under `m` to `r`; the same as forEachOwnShape gives,
     // quicker where an object knows its shapes' bounds (a window's test runs every frame).
     virtual void includeOwnBounds(const Matrix& m, Rect& r) const;
+    // Whether one of its own shapes contains the point, in this object's coordinates; the
+    // same as forEachOwnShape gives, quicker where an object knows where its shapes reach.
+    virtual bool ownShapesContain(Point local) const;
+    // Whether forEachOwnShape gives any shape at all.
+    virtual bool hasOwnShapes() const { return true; }
     virtual void onDestroy() {}
 
     // Marks this object and everything in it destroyed; handles to them read empty from now on.
@@ -235,6 +247,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void set(double& field, double v) {
         if (field != v) field = v, drawingChanged();
     }
+    // Bounds and name lookups are asked for far more often than what they depend on changes.
+    static constexpr std::size_t kIndexedChildren = 16;  // fewer children: looked through
+    // The last bounds boundsUnder found and the parent matrix they were for.
+    struct BoundsMemo {
+        Matrix parentMatrix;
+        Rect bounds;
+        bool valid = false;
+    };
     bool takenOver(Property p) const { return (takenOver_ & p) != 0; }
 
     Runtime* runtime_;
@@ -261,6 +281,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     };
     std::vector<KeyedListener> listeners_;
     std::map<std::string, Var, std::less<>> vars_;
+    // Forgotten whenever the object or anything in it changes (drawingChanged).
+    mutable BoundsMemo boundsMemo_;
+    // The index in children_ of the first child of each name, for objects with many children;
+    // made on a lookup, dropped when the children or their names change.
+    mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> nameIndex_;
 };
 
 // Rotation in degrees brought into -180..180.

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace rt {
@@ -10,6 +13,12 @@ namespace rt {
 struct Point {
     double x = 0;
     double y = 0;
+
+    // Bit for bit the same point.
+    bool sameAs(const Point& o) const {
+        using Bits = std::array<std::uint64_t, 2>;
+        return std::bit_cast<Bits>(*this) == std::bit_cast<Bits>(o);
+    }
 };
 
 struct Rect {
@@ -46,6 +55,7 @@ struct Rect {
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    using Bits = std::array<std::uint64_t, 6>;
 
     static Matrix compose(double x, double y, double scaleX, double scaleY, double rotationDeg) {
         // Most objects are upright: spare the sine and cosine (exactly 0 and 1 there).
@@ -65,6 +75,10 @@ struct Matrix {
         if (std::abs(det) < 1e-12) return {0, 0, 0, 0, 0, 0};
         const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    }
+    // Bit for bit the same matrix (so anything worked out from it comes out the same).
+    bool sameAs(const Matrix& o) const {
+        return std::bit_cast<Bits>(*this) == std::bit_cast<Bits>(o);
     }
     Rect apply(const Rect& r) const {
         Rect out;

@@ -1,5 +1,6 @@
 #include "runtime/shape.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -45,6 +46,21 @@ Rect Shape::bounds() const {
         r = {r.left - half, r.top - half, r.right + half, r.bottom + half};
     }
     return r;
+}
+
+Rect Shape::touchReach() const {
+    Rect r;
+    if (kind == ShapeKind::Poly || kind == ShapeKind::Line) {
+        for (const Point& p : points) r.include(p);
+    } else {
+        r = Rect::fromBox(x, y, w, h);
+    }
+    if (r.empty()) return r;
+    // A line is touched up to a point beyond half its width (see contains).
+    constexpr double kRoundingRoom = 1;
+    const double reach =
+        kRoundingRoom + (kind == ShapeKind::Line ? std::max(0.0, lineWidth / 2 + 1) : 0.0);
+    return {r.left - reach, r.top - reach, r.right + reach, r.bottom + reach};
 }
 
 bool Shape::contains(Point p) const {

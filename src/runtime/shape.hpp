@@ -28,6 +28,8 @@ struct Shape {
 
     Rect bounds() const;
     bool contains(Point p) const;  // in the shape's own coordinates
+    // A box outside which contains() is false, with room to spare for rounding.
+    Rect touchReach() const;
 };
 
 }  // namespace rt

@@ -14,8 +14,11 @@ DisplayPtr pick(const DisplayPtr& object, Point p, const Matrix& parentMatrix) {
     const auto& children = object->children();
     if (object->childrenTakeTouches()) {
         const Matrix m = parentMatrix * object->localMatrix();
+        const std::optional<Rect> window = object->stageWindow(parentMatrix);
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (!(*it)->visible() || object->windowHides(**it, parentMatrix, m)) continue;
+            if (!(*it)->visible() || (window && DisplayObject::outside(*window, **it, m))) {
+                continue;
+            }
             if (auto hit = pick(*it, p, m)) return hit;
         }
     }
@@ -51,7 +54,15 @@ DisplayPtr Stage::hitTest(Point p) const {
     if (inputLocked_) return nullptr;
     auto root = runtime_.root();
     if (!root) return nullptr;
-    return pick(root, p, Matrix{});
+    HitMemo& memo = lastHit_;
+    if (memo.valid && memo.point.sameAs(p) && memo.root == root.get() &&
+        memo.touchRevision == touchRevision_ && memo.drawRevision == drawRevision_) {
+        if (!memo.hitSomething) return nullptr;
+        if (auto hit = memo.hit.lock()) return hit;
+    }
+    DisplayPtr hit = pick(root, p, Matrix{});
+    memo = {p, root.get(), touchRevision_, drawRevision_, true, hit != nullptr, hit};
+    return hit;
 }
 
 bool Stage::buttonLookAt(Point p) const {

@@ -79,6 +79,18 @@ class Stage {
     void noteDrawChange() { ++drawRevision_; }
 
   private:
+    // The last hit test and what it depended on: while the point, the root and both revisions
+    // stay the same, so does the answer.
+    struct HitMemo {
+        Point point;
+        const DisplayObject* root = nullptr;
+        std::uint64_t touchRevision = 0;
+        std::uint64_t drawRevision = 0;
+        bool valid = false;
+        bool hitSomething = false;
+        Handle<DisplayObject> hit;
+    };
+
     void followPointer();
     void dispatch(TouchKind kind, const DisplayPtr& target, Point p);
 
@@ -91,6 +103,7 @@ class Stage {
     std::uint64_t drawRevision_ = 0;
     Handle<DisplayObject> pressTarget_;
     Handle<DisplayObject> dragged_;
+    mutable HitMemo lastHit_;
     KeyedListeners<Point> releaseListeners_;
     KeyedListeners<Point> moveListeners_;
     KeyedListeners<Point, double> wheelListeners_;

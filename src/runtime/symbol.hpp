@@ -62,8 +62,13 @@ struct Symbol {
     bool autoplayStated = false;  // the content says which, rather than leaving the default
     std::map<std::string, int, std::less<>> labels;
     std::vector<ArtShape> art;
-    // Where each piece of art draws, in the symbol's coordinates; filled in by linkContent.
-    std::vector<Rect> artBounds;
+    // Where each piece of art draws and where it can be touched (Shape::touchReach), in the
+    // symbol's coordinates; filled in by linkContent.
+    struct ArtExtent {
+        Rect bounds;
+        Rect reach;
+    };
+    std::vector<ArtExtent> artExtents;
     std::vector<Placement> children;
 
     std::optional<int> labelFrame(std::string_view label) const;
