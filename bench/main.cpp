@@ -80,6 +80,22 @@ void printWorst(const RecordingReporter& r, const char* what, const std::vector<
                 floor->cpuS * 1e6, worst / floor->cpuS, goal, at.c_str());
 }
 
+// The whole-game script net of start-up: its run less that of a script that only starts the
+// game, against the virtual time the script plays.
+void printWholeGame(const RecordingReporter& r) {
+    const Figures* whole = r.find("Headless/whole_game_script");
+    const Figures* start = r.find("Headless/start_script");
+    if (!whole || !start) return;
+    const double netS = whole->cpuS - start->cpuS;
+    const double playedS = RecordingReporter::counter(*whole, "virtual_s");
+    if (!(netS > 0)) return;
+    std::printf(
+        "  %-44s %9.0f x real time  (%.1f s of play in %.1f ms CPU net of a start "
+        "of %.1f ms; goal >= 10000)\n",
+        "the whole-game script, net of start-up", playedS / netS, playedS, netS * 1e3,
+        start->cpuS * 1e3);
+}
+
 void printGoals(const RecordingReporter& r) {
     std::printf(
         "\nGoals, window CPU per frame against the floor (presenting one finished picture):\n");
@@ -98,10 +114,11 @@ void printGoals(const RecordingReporter& r) {
                {"flyin", "drag", "door", "pages"}, "goal <= 1.0");
     printWorst(r, "the splash animating", {"splash"}, "goal <= 1.5");
     if (const Figures* f = r.find("BM_VirtualTimeGame")) {
-        std::printf("  %-44s %9.0f x real time  (whole game: goal >= 10000)\n",
+        std::printf("  %-44s %9.0f x real time  (for reference)\n",
                     "headless virtual play, resting scene",
                     RecordingReporter::counter(*f, "virtual_s_per_wall_s"));
     }
+    printWholeGame(r);
     if (const Figures* f = r.find("Headless/first_frame")) {
         std::printf("  %-44s %9.1f ms  (goal <= 20 ms, in process)\n",
                     "headless start to the first frame", f->realS * 1e3);
