@@ -1,6 +1,5 @@
 #include "game/shell/ads.hpp"
 
-#include "game/state/save_record.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -18,8 +17,7 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
       advertising_(*this, *this, services),
       walkthrough_(*this, state, services, sounds_),
       engagement_(services, sounds_),
-      store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log,
-                                           services.storeFiles())) {
+      save_(services, state, *this) {
     // The outside services answer on this game's clock while it runs. Their answers belong
     // to the service, not to a clip: they end with the clock, when the game ends.
     services_.serviceClock.bind([&runtime](double ms, std::function<void()> action) {

@@ -23,13 +23,12 @@
 #include "game/shell/game_clock.hpp"
 #include "game/shell/root_children.hpp"
 #include "game/shell/root_operations.hpp"
-#include "game/shell/save_notice.hpp"
 #include "game/shell/sound_effects.hpp"
 #include "game/state/field_registry.hpp"
+#include "game/state/game_save.hpp"
 #include "game/state/my_var.hpp"
 #include "game/state/root_fields.hpp"
 #include "platform/application.hpp"
-#include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/clock.hpp"
@@ -138,10 +137,10 @@ class Ads : public rt::Clip, public RootFields {
     bool placeCountedPart(int item, const rt::ClipPtr& content);
     void LadderVisFun();
 
-    // --- save record (state/ads_save_load.cpp)
-    void saveFun();
+    // --- the save (state/game_save.hpp)
+    void saveFun() { save_.save(); }
     // False (and nothing changed) when the record is damaged.
-    bool loadFun();
+    bool loadFun() { return save_.load(); }
 
     // --- banner and interstitial ads (services/advertising.hpp)
     void AdMobExample() { advertising_.setUp(); }
@@ -205,7 +204,6 @@ class Ads : public rt::Clip, public RootFields {
     platform::PlatformServices& services() { return services_; }
     // The game state of this game.
     MyVar& state() { return state_; }
-    platform::KeyValueStore& store() { return *store_; }
 
     // The close-up view opened last; never saved.
     rt::Handle<rt::Clip> MClip;
@@ -233,8 +231,7 @@ class Ads : public rt::Clip, public RootFields {
     Advertising advertising_;
     WalkthroughVideo walkthrough_;
     Engagement engagement_;
-    std::unique_ptr<platform::KeyValueStore> store_;
-    SaveNotice saveNotice_;
+    GameSave save_;
 };
 
 }  // namespace game

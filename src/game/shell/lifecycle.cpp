@@ -58,7 +58,7 @@ void Ads::onNetwork_ChangeHandler() {
 
 void Ads::handleActivate() {
     services_.app->setKeepAwake(true);
-    saveNotice_.showIfPending(*this);
+    save_.showNoticeIfPending(*this);
 }
 
 void Ads::handleDeactivate() {
