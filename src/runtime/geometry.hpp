@@ -2,10 +2,8 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace rt {
@@ -15,10 +13,7 @@ struct Point {
     double y = 0;
 
     // Bit for bit the same point.
-    bool sameAs(const Point& o) const {
-        using Bits = std::array<std::uint64_t, 2>;
-        return std::bit_cast<Bits>(*this) == std::bit_cast<Bits>(o);
-    }
+    bool sameAs(const Point& o) const { return std::memcmp(this, &o, sizeof(Point)) == 0; }
 };
 
 struct Rect {
@@ -55,7 +50,6 @@ struct Rect {
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    using Bits = std::array<std::uint64_t, 6>;
 
     static Matrix compose(double x, double y, double scaleX, double scaleY, double rotationDeg) {
         // Most objects are upright: spare the sine and cosine (exactly 0 and 1 there).
@@ -77,9 +71,7 @@ struct Matrix {
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
     // Bit for bit the same matrix (so anything worked out from it comes out the same).
-    bool sameAs(const Matrix& o) const {
-        return std::bit_cast<Bits>(*this) == std::bit_cast<Bits>(o);
-    }
+    bool sameAs(const Matrix& o) const { return std::memcmp(this, &o, sizeof(Matrix)) == 0; }
     Rect apply(const Rect& r) const {
         Rect out;
         if (r.empty()) return out;
