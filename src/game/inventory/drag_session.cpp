@@ -113,6 +113,10 @@ void DragSession::endStageDrag() {
     stage.removeReleaseListener("hitfunscheck");
 }
 
+bool DragSession::dropPending() const {
+    return root_.runtime().stage().hasReleaseListener("hitfunscheck");
+}
+
 void DragSession::consume() {
     rt::Stage& stage = root_.runtime().stage();
     stage.setPointerVisible(true);
