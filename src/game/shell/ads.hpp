@@ -208,7 +208,7 @@ class Ads : public rt::Clip, public RootFields {
 
   private:
     void registerFrameScripts();
-    void registerFields();
+    void registerFields(FieldRegistry& registry);
     void frame1Loader();
     void frame2Menu();
     void frame3Instructions();
@@ -220,7 +220,6 @@ class Ads : public rt::Clip, public RootFields {
     void showNavigationButton(std::string_view name, const RootOperation& handler);
 
     platform::PlatformServices& services_;
-    FieldRegistry& fields_;
     MyVar& state_;
     Inventory inventory_;
     DragSession drag_;
