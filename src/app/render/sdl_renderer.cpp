@@ -25,7 +25,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegul
     : renderer_(renderer), text_(renderer, fontRegular, fontBold, textLimits) {
     if (!renderer_) throw std::invalid_argument("SdlRenderer needs an SDL_Renderer");
     SDL_RendererInfo info{};
-    snapToPixels_ =
+    software_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
@@ -41,6 +41,14 @@ const SdlRenderer::Geometry& SdlRenderer::build(const rt::DrawList& list, double
     geometry_.clear();
     text_.beginFrame();
     meshes_.endFrame();
+    if (software_) {
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+            SDL_RenderGetClipRect(renderer_, &clip_);
+        } else {
+            SDL_RenderGetViewport(renderer_, &clip_);
+            clip_.x = clip_.y = 0;
+        }
+    }
     const rt::Matrix toPixels{scaleX, 0, 0, scaleY, 0, 0};
     for (const rt::DrawCommand& cmd : list) {
         if (!cmd.shape || !(cmd.alpha > 0)) continue;
@@ -58,11 +66,8 @@ void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
                                        b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
         if (b.rects) {
-            for (int i = b.firstRect; i < b.firstRect + b.rectCount; ++i) {
-                const Geometry::FlatRect& r = geometry.rects[static_cast<std::size_t>(i)];
-                SDL_SetRenderDrawColor(renderer, r.color.r, r.color.g, r.color.b, r.color.a);
-                SDL_RenderFillRectF(renderer, &r.rect);
-            }
+            SDL_SetRenderDrawColor(renderer, b.color.r, b.color.g, b.color.b, b.color.a);
+            SDL_RenderFillRectsF(renderer, geometry.rects.data() + b.firstRect, b.rectCount);
             continue;
         }
         SDL_RenderGeometry(renderer, b.texture, geometry.vertices.data() + b.firstVertex,
@@ -227,28 +232,59 @@ void SdlRenderer::emitRect(const rt::Rect& box, rt::Color color, double alpha) {
     const rt::Point topLeft = pixel({box.left, box.top});
     const rt::Point bottomRight = pixel({box.right, box.bottom});
     if (!(bottomRight.x > topLeft.x && bottomRight.y > topLeft.y)) return;
-    const bool opaque = channel(a) == 255;
+    rectBatch({color.r, color.g, color.b, channel(a)}).rectCount += 1;
+    geometry_.rects.push_back({static_cast<float>(topLeft.x), static_cast<float>(topLeft.y),
+                               static_cast<float>(bottomRight.x - topLeft.x),
+                               static_cast<float>(bottomRight.y - topLeft.y)});
+}
+
+SdlRenderer::Geometry::Batch& SdlRenderer::rectBatch(SDL_Color color) {
     auto& batches = geometry_.batches;
-    if (batches.empty() || !batches.back().rects || batches.back().opaque != opaque) {
+    const auto same = [&](const SDL_Color& c) {
+        return c.r == color.r && c.g == color.g && c.b == color.b && c.a == color.a;
+    };
+    if (batches.empty() || !batches.back().rects || !same(batches.back().color)) {
         Geometry::Batch batch;
-        batch.opaque = opaque;
+        batch.opaque = color.a == 255;
         batch.rects = true;
+        batch.color = color;
         batch.firstRect = static_cast<int>(geometry_.rects.size());
         batches.push_back(batch);
     }
-    geometry_.rects.push_back({{static_cast<float>(topLeft.x), static_cast<float>(topLeft.y),
-                                static_cast<float>(bottomRight.x - topLeft.x),
-                                static_cast<float>(bottomRight.y - topLeft.y)},
-                               {color.r, color.g, color.b, channel(a)}});
-    ++batches.back().rectCount;
+    return batches.back();
+}
+
+void SdlRenderer::emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color) {
+    corners_.clear();
+    for (const rt::Point& point : mesh.points) {
+        const rt::Point p = pixel(toPixels.apply(point));
+        corners_.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+    }
+    const auto corner = [&](std::size_t i) {
+        return corners_[static_cast<std::size_t>(mesh.indices[i])];
+    };
+    spans_.begin(clip_);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        spans_.add(corner(i), corner(i + 1), corner(i + 2));
+    }
+    Geometry::Batch& batch = rectBatch(color);
+    const std::size_t before = geometry_.rects.size();
+    spans_.finish(geometry_.rects);
+    batch.rectCount += static_cast<int>(geometry_.rects.size() - before);
+    if (batch.rectCount == 0) geometry_.batches.pop_back();  // covers no pixel in the clip
 }
 
 void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color,
                        double alpha) {
     const double a = color.a * alpha;
     if (mesh.empty() || a < 0.5) return;
-    const bool opaque = channel(a) == 255 && std::all_of(mesh.weights.begin(), mesh.weights.end(),
-                                                         [](float w) { return w >= 1.0F; });
+    const bool flat =
+        std::all_of(mesh.weights.begin(), mesh.weights.end(), [](float w) { return w >= 1.0F; });
+    if (flat && software_) {
+        emitSpans(mesh, toPixels, {color.r, color.g, color.b, channel(a)});
+        return;
+    }
+    const bool opaque = flat && channel(a) == 255;
     auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture || batches.back().rects ||
         batches.back().opaque != opaque) {

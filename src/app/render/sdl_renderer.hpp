@@ -1,5 +1,6 @@
 // Draws the runtime's draw list with an SDL_Renderer: shapes as triangles tessellated once per
-// shape, upright square boxes as rectangles, text as textured quads.
+// shape, upright square boxes as rectangles, text as textured quads. In SDL's software renderer
+// flat-colour triangles are filled as the rectangles of the pixels they cover (SpanFill).
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/render/shape_meshes.hpp"
+#include "app/render/span_fill.hpp"
 #include "app/render/text_cache.hpp"
 #include "runtime/draw_list.hpp"
 
@@ -17,16 +19,13 @@ namespace render {
 class SdlRenderer {
   public:
     // One frame in output pixels: runs of triangles, each drawn with one SDL_RenderGeometry
-    // call, and runs of flat rectangles.
+    // call, and runs of rectangles of one colour, each drawn with one SDL_RenderFillRectsF.
     struct Geometry {
-        struct FlatRect {
-            SDL_FRect rect;
-            SDL_Color color;
-        };
         struct Batch {
             SDL_Texture* texture = nullptr;  // null for flat colour; else owned by the text cache
             bool opaque = false;             // flat and every vertex opaque: drawn unblended
             bool rects = false;              // a run of `rects` rather than triangles
+            SDL_Color color{};               // the rectangles' colour
             int firstVertex = 0;
             int vertexCount = 0;
             int firstIndex = 0;
@@ -36,7 +35,7 @@ class SdlRenderer {
         };
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        std::vector<FlatRect> rects;
+        std::vector<SDL_FRect> rects;
         std::vector<Batch> batches;
 
         void clear() {
@@ -56,7 +55,8 @@ class SdlRenderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the list on top of what is there. scaleX and scaleY map stage units to output
-    // pixels on their own (the stage fills the output; the aspect is not kept).
+    // pixels on their own (the stage fills the output; the aspect is not kept). Only what lies
+    // inside the renderer's clip rectangle (or viewport) when the list is built is drawn.
     void render(const rt::DrawList& list, double scaleX, double scaleY);
 
     // The two halves of render(), apart for benchmarks and tests. The textures in the result
@@ -80,20 +80,28 @@ class SdlRenderer {
                    rt::Point (&corners)[4]);
     void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha);
     void emitRect(const rt::Rect& box, rt::Color color, double alpha);
+    // A new batch of rectangles in `color` unless the last one is.
+    Geometry::Batch& rectBatch(SDL_Color color);
+    // Flat-colour triangles in SDL's software renderer, as the rectangles they cover.
+    void emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color);
     const ShapeMesh* meshFor(const rt::Shape& s, const rt::Matrix& device);
     rt::Point pixel(rt::Point p) const {
-        return snapToPixels_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
+        return software_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
     }
 
     SDL_Renderer* renderer_;
-    // SDL's software rasteriser drops the fraction of each vertex, and draws the quads it takes
-    // for rectangles with other rounding; whole pixels make the two agree (no cracks).
-    bool snapToPixels_ = false;
+    // SDL's software renderer. Its rasteriser drops the fraction of each vertex, and draws the
+    // quads it takes for rectangles with other rounding; whole pixels make the two agree (no
+    // cracks), and flat triangles are filled by SpanFill with the same coverage.
+    bool software_ = false;
+    SDL_Rect clip_{};  // the renderer's clip while building, in output pixels
+    SpanFill spans_;
     TextCache text_;
     ShapeMeshes meshes_;
     Geometry geometry_;
     // Scratch space, kept to spare allocations from frame to frame.
     std::vector<rt::Point> outline_;
+    std::vector<SDL_Point> corners_;
     Mesh mesh_;
 };
 

@@ -123,6 +123,32 @@ TEST_F(ScreenshotTest, BlendsAlphaOfColourAndCommand) {
     EXPECT_TRUE(near(pixelAt(canvas.surface(), 50, 250), {128, 128, 128}));
 }
 
+TEST_F(ScreenshotTest, TranslucentShapeBlendsOncePerPixel) {
+    // An ellipse and a turned box are many triangles; translucent over red, every pixel inside
+    // is blended once, as a translucent upright box is: no darker seams where triangles meet.
+    Scene scene;
+    scene.add(rect(0, 0, 800, 500, kRed));
+    Shape e;
+    e.kind = ShapeKind::Ellipse;
+    e.x = 100, e.y = 100, e.w = 300, e.h = 200;
+    e.fill = Color{0, 0, 255, 100};
+    scene.add(e);
+    scene.add(rect(-50, -50, 100, 100, Color{0, 0, 255, 100}), Matrix::compose(600, 250, 1, 1, 30));
+    scene.add(rect(500, 420, 40, 40, Color{0, 0, 255, 100}));
+    canvas.draw(scene.list());
+    const Pixels pixels(canvas.surface());
+    const Rgb box = pixels.at(520, 440);
+    EXPECT_FALSE(near(box, {255, 0, 0}));
+    for (int y = 140; y < 260; ++y) {
+        for (int x = 160; x < 340; ++x)
+            ASSERT_TRUE(near(pixels.at(x, y), box, 0)) << x << ", " << y;
+    }
+    for (int y = 230; y < 270; ++y) {
+        for (int x = 580; x < 620; ++x)
+            ASSERT_TRUE(near(pixels.at(x, y), box, 0)) << x << ", " << y;
+    }
+}
+
 TEST_F(ScreenshotTest, RotatedRectCoversTheRotatedPoint) {
     Scene scene;
     // 100 x 20 about its centre, turned upright.
