@@ -45,8 +45,15 @@ SDL_Rect pixelRect(const rt::Rect& r) {
 }  // namespace
 
 TexturePtr FramePainter::makeTarget(int width, int height) const {
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, width, height));
+    // A base copied onto the window's surface has the surface's format: a plain copy of rows.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (keeping_ == Keeping::WindowSurface && window) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
+            format = surface->format->format;
+    }
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!texture) {
         throw std::runtime_error(std::string("cannot make a render target: ") + SDL_GetError());
     }
