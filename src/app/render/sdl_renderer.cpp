@@ -14,6 +14,10 @@ constexpr double kGlowAlpha = 0.9;        // at the outline
 constexpr double kGlowStrokeAlpha = 0.6;  // over lines and unfilled outlines
 constexpr int kMaxTextPx = 512;           // larger text is stretched from this size
 
+rt::Color textColor(const rt::DrawCommand& cmd) {
+    return cmd.shape->fill.value_or(rt::Color{0, 0, 0, 255});
+}
+
 std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
@@ -163,7 +167,10 @@ bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device
     if (exactPx < 2) return false;
     const int px = static_cast<int>(std::min<long>(std::lround(exactPx), kMaxTextPx));
 
-    tex = text_.get(str, px, s.bold, s.align);
+    // The software renderer copies text in its own colour far quicker than it tints white text.
+    const rt::Color color = textColor(cmd);
+    tex = software_ ? text_.get(str, px, s.bold, s.align, {color.r, color.g, color.b, 255})
+                    : text_.get(str, px, s.bold, s.align);
     if (!tex.texture) return false;
 
     // The texture's size in shape units, placed in the box.
@@ -201,9 +208,11 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
     rt::Point corners[4];
     if (!placeText(cmd, device, tex, corners)) return;
 
-    const rt::Color color = cmd.shape->fill.value_or(rt::Color{0, 0, 0, 255});
-    const SDL_Color tint{color.r, color.g, color.b, channel(color.a * cmd.alpha)};
-    if (tint.a == 0) return;
+    const rt::Color color = textColor(cmd);
+    const std::uint8_t alpha = channel(color.a * cmd.alpha);
+    if (alpha == 0) return;
+    const SDL_Color tint =
+        software_ ? SDL_Color{255, 255, 255, alpha} : SDL_Color{color.r, color.g, color.b, alpha};
 
     auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture != tex.texture) {

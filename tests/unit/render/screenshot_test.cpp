@@ -301,8 +301,8 @@ TEST_F(ScreenshotTest, TextOverrideAndRotation) {
     EXPECT_EQ(beside, 0);
 }
 
-TEST_F(ScreenshotTest, OneTextureServesEveryColour) {
-    // The cache holds white text and the vertices tint it, so the colours must not leak.
+TEST_F(ScreenshotTest, TextColoursDoNotLeak) {
+    // The same text in three colours: a texture kept for one must not show in another's.
     Scene scene;
     Shape t;
     t.kind = ShapeKind::Text;
