@@ -120,7 +120,7 @@ void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device,
         if (upright && mesh->fillRect) {
             emitRect(device.apply(*mesh->fillRect), *s.fill, cmd.alpha);
         } else {
-            emit(mesh->fill, device, *s.fill, cmd.alpha);
+            emit(mesh->fill, device, *s.fill, cmd.alpha, mesh->convexFill);
         }
     }
     const bool stroked = !mesh->stroke.empty();
@@ -263,7 +263,8 @@ SdlRenderer::Geometry::Batch& SdlRenderer::rectBatch(SDL_Color color) {
     return batches.back();
 }
 
-void SdlRenderer::emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color) {
+void SdlRenderer::emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color,
+                            bool convex) {
     corners_.clear();
     for (const rt::Point& point : mesh.points) {
         const rt::Point p = pixel(toPixels.apply(point));
@@ -273,8 +274,24 @@ void SdlRenderer::emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Co
         return corners_[static_cast<std::size_t>(mesh.indices[i])];
     };
     spans_.begin(clip_);
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        spans_.add(corner(i), corner(i + 1), corner(i + 2));
+    if (convex) {
+        // The same polygon cut into a strip from its top corner down, as it lies on the screen:
+        // the same pixels, each triangle a few rows rather than the whole height.
+        const auto top = static_cast<std::size_t>(
+            std::min_element(corners_.begin(), corners_.end(),
+                             [](const SDL_Point& l, const SDL_Point& r) {
+                                 return l.y < r.y || (l.y == r.y && l.x < r.x);
+                             }) -
+            corners_.begin());
+        const auto at = [&](int k) {
+            return corners_[(top + static_cast<std::size_t>(k)) % corners_.size()];
+        };
+        zigzagStrip(static_cast<int>(corners_.size()),
+                    [&](int a, int b, int c) { spans_.add(at(a), at(b), at(c)); });
+    } else {
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            spans_.add(corner(i), corner(i + 1), corner(i + 2));
+        }
     }
     Geometry::Batch& batch = rectBatch(color);
     const std::size_t before = geometry_.rects.size();
@@ -283,14 +300,14 @@ void SdlRenderer::emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Co
     if (batch.rectCount == 0) geometry_.batches.pop_back();  // covers no pixel in the clip
 }
 
-void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color,
-                       double alpha) {
+void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha,
+                       bool convex) {
     const double a = color.a * alpha;
     if (mesh.empty() || a < 0.5) return;
     const bool flat =
         std::all_of(mesh.weights.begin(), mesh.weights.end(), [](float w) { return w >= 1.0F; });
     if (flat && software_) {
-        emitSpans(mesh, toPixels, {color.r, color.g, color.b, channel(a)});
+        emitSpans(mesh, toPixels, {color.r, color.g, color.b, channel(a)}, convex);
         return;
     }
     const bool opaque = flat && channel(a) == 255;

@@ -78,12 +78,14 @@ class SdlRenderer {
     // The text's texture and the corners of its quad in output pixels; false when not drawn.
     bool placeText(const rt::DrawCommand& cmd, const rt::Matrix& device, TextCache::Texture& tex,
                    rt::Point (&corners)[4]);
-    void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha);
+    // `convex`: the mesh is the strip of a convex polygon whose corners are its points in order.
+    void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha,
+              bool convex = false);
     void emitRect(const rt::Rect& box, rt::Color color, double alpha);
     // A new batch of rectangles in `color` unless the last one is.
     Geometry::Batch& rectBatch(SDL_Color color);
     // Flat-colour triangles in SDL's software renderer, as the rectangles they cover.
-    void emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color);
+    void emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color, bool convex);
     const ShapeMesh* meshFor(const rt::Shape& s, const rt::Matrix& device);
     rt::Point pixel(rt::Point p) const {
         return software_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;

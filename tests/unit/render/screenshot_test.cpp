@@ -149,6 +149,63 @@ TEST_F(ScreenshotTest, TranslucentShapeBlendsOncePerPixel) {
     }
 }
 
+TEST_F(ScreenshotTest, ShapesCoverWhatSdlsRasteriserCoversOfTheirTriangles) {
+    // Filled as spans (a convex outline cut anew from its top corner down), an ellipse, a
+    // turned box and a concave star cover exactly the pixels SDL's own software rasteriser
+    // covers drawing their meshes' triangles.
+    Shape e;
+    e.kind = ShapeKind::Ellipse;
+    e.x = -150, e.y = -90, e.w = 300, e.h = 180;
+    e.fill = kWhite;
+    Shape star;
+    star.kind = ShapeKind::Poly;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 40 : 100, t = i * std::numbers::pi / 5;
+        star.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    star.fill = kWhite;
+    const std::vector<std::pair<Shape, Matrix>> cases = {
+        {e, Matrix::compose(400, 250, 1, 1, 0)},
+        {e, Matrix::compose(400, 250, 1.3, 0.7, 37)},
+        {rect(-60, -30, 120, 60, kWhite), Matrix::compose(300, 200, 1, 1, 20)},
+        {star, Matrix::compose(500, 260, 1.5, 1.5, 11)},
+    };
+    render::SurfacePtr expected(
+        SDL_CreateRGBSurfaceWithFormat(0, 800, 500, 32, SDL_PIXELFORMAT_RGB888));
+    render::RendererPtr sdl(SDL_CreateSoftwareRenderer(expected.get()));
+    for (const auto& [shape, m] : cases) {
+        Scene scene;
+        scene.add(shape, m);
+        canvas.draw(scene.list());
+
+        render::ShapeMeshes meshes;  // as fine as the canvas makes them
+        const render::ShapeMesh& mesh =
+            meshes.get(shape, std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
+        std::vector<SDL_Vertex> vertices;
+        for (const rt::Point& p : mesh.fill.points) {
+            const rt::Point at = m.apply(p);
+            vertices.push_back(
+                {{static_cast<float>(std::round(at.x)), static_cast<float>(std::round(at.y))},
+                 {255, 255, 255, 255},
+                 {0, 0}});
+        }
+        SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
+        SDL_RenderClear(sdl.get());
+        SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(sdl.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           mesh.fill.indices.data(), static_cast<int>(mesh.fill.indices.size()));
+        SDL_RenderFlush(sdl.get());
+
+        const Pixels got(canvas.surface());
+        const Pixels want(expected.get());
+        int differ = 0;
+        for (int y = 0; y < 500; ++y) {
+            for (int x = 0; x < 800; ++x) differ += near(got.at(x, y), want.at(x, y), 0) ? 0 : 1;
+        }
+        EXPECT_EQ(differ, 0) << "shape " << (&shape - &cases[0].first);
+    }
+}
+
 TEST_F(ScreenshotTest, RotatedRectCoversTheRotatedPoint) {
     Scene scene;
     // 100 x 20 about its centre, turned upright.
