@@ -138,15 +138,23 @@ void FramePainter::paintRects(const rt::DrawList& list, const std::vector<rt::Re
     for (const rt::Rect& r : rects) {
         const SDL_Rect pixels = pixelRect(r);
         SDL_RenderSetClipRect(renderer_, &pixels);
-        if (under) {
+        // The topmost opaque box over all of the rectangle hides everything beneath it.
+        std::size_t first = from;
+        bool hidden = false;
+        for (std::size_t i = to; i > from && !hidden; --i) {
+            hidden =
+                bounds[i - 1].intersects(r) && drawer_.hides(list[i - 1], pixels, scaleX_, scaleY_);
+            if (hidden) first = i - 1;
+        }
+        if (!hidden && under) {
             SDL_RenderCopy(renderer_, under, &pixels, &pixels);
-        } else {
+        } else if (!hidden) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &pixels);
         }
         inRect_.clear();
-        for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t i = first; i < to; ++i) {
             if (bounds[i].intersects(r)) inRect_.push_back(list[i]);
         }
         drawer_.render(inRect_, scaleX_, scaleY_);

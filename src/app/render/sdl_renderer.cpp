@@ -104,6 +104,22 @@ rt::Rect SdlRenderer::pixelBounds(const rt::DrawCommand& cmd, double scaleX, dou
             std::ceil(r.bottom) + 1};
 }
 
+bool SdlRenderer::hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX,
+                        double scaleY) {
+    const rt::Shape* s = cmd.shape;
+    if (!s || s->kind == rt::ShapeKind::Text || !s->fill || s->fill->a != 255 || cmd.alpha < 1) {
+        return false;
+    }
+    const rt::Matrix device = rt::Matrix{scaleX, 0, 0, scaleY, 0, 0} * cmd.transform;
+    if (std::abs(device.b) >= 1e-12 || std::abs(device.c) >= 1e-12) return false;
+    const ShapeMesh* mesh = meshFor(*s, device);
+    if (!mesh || !mesh->fillRect) return false;
+    // The pixels it fills however its edges are rounded.
+    const rt::Rect box = device.apply(*mesh->fillRect);
+    return std::ceil(box.left) <= area.x && std::ceil(box.top) <= area.y &&
+           std::floor(box.right) >= area.x + area.w && std::floor(box.bottom) >= area.y + area.h;
+}
+
 void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                            double scaleY) {
     const rt::Shape& s = *cmd.shape;

@@ -66,6 +66,9 @@ class SdlRenderer {
 
     // Where the command draws, in output pixels (empty when it draws nothing).
     rt::Rect pixelBounds(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+    // Whether the command paints every pixel of `area` (output pixels) in opaque colour,
+    // whatever lay beneath: an upright square box, opaque, over all of it.
+    bool hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX, double scaleY);
 
     const TextCache& textCache() const { return text_; }
     const ShapeMeshes& meshes() const { return meshes_; }
