@@ -206,6 +206,39 @@ TEST_F(ScreenshotTest, ShapesCoverWhatSdlsRasteriserCoversOfTheirTriangles) {
     }
 }
 
+TEST_F(ScreenshotTest, OnlyAnOpaqueUprightBoxOverAllOfAnAreaHidesIt) {
+    const SDL_Rect area{110, 120, 50, 30};
+    Shape rounded = rect(100, 100, 100, 100, kRed);
+    rounded.radius = 8;
+    Shape text;
+    text.kind = ShapeKind::Text;
+    text.x = 100, text.y = 100, text.w = 100, text.h = 100;
+    text.textSize = 40;
+    text.text = "H";
+    text.fill = kRed;
+    const struct {
+        Shape shape;
+        Matrix m;
+        double alpha;
+        bool hides;
+    } cases[] = {
+        {rect(100, 100, 100, 100, kRed), {}, 1, true},
+        {rect(110, 120, 50, 30, kRed), {}, 1, true},                      // exactly
+        {rect(110.5, 120, 50, 30, kRed), {}, 1, false},                   // an edge half in
+        {rect(120, 100, 100, 100, kRed), {}, 1, false},                   // part of it
+        {rect(100, 100, 100, 100, Color{255, 0, 0, 254}), {}, 1, false},  // translucent
+        {rect(100, 100, 100, 100, kRed), {}, 0.99, false},                // faded
+        {rect(-50, -50, 100, 100, kRed), Matrix::compose(135, 135, 2, 2, 1), 1, false},  // turned
+        {rect(0, 0, 50, 50, kRed), Matrix::compose(100, 100, 2, 2, 0), 1, true},         // scaled
+        {rounded, {}, 1, false},
+        {text, {}, 1, false},
+    };
+    for (const auto& c : cases) {
+        const rt::DrawCommand cmd{&c.shape, nullptr, c.m, c.alpha, false};
+        EXPECT_EQ(canvas.renderer().hides(cmd, area, 1, 1), c.hides) << (&c - cases);
+    }
+}
+
 TEST_F(ScreenshotTest, RotatedRectCoversTheRotatedPoint) {
     Scene scene;
     // 100 x 20 about its centre, turned upright.
