@@ -1,5 +1,7 @@
 #include "app/render/sdl_renderer.hpp"
 
+#include "app/render/pixel_blend.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -25,8 +27,9 @@ std::uint8_t channel(double v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegular,
-                         std::filesystem::path fontBold, TextCache::Limits textLimits)
-    : renderer_(renderer), text_(renderer, fontRegular, fontBold, textLimits) {
+                         std::filesystem::path fontBold, TextCache::Limits textLimits,
+                         SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), text_(renderer, fontRegular, fontBold, textLimits) {
     if (!renderer_) throw std::invalid_argument("SdlRenderer needs an SDL_Renderer");
     SDL_RendererInfo info{};
     software_ =
@@ -45,20 +48,50 @@ const SdlRenderer::Geometry& SdlRenderer::build(const rt::DrawList& list, double
     geometry_.clear();
     text_.beginFrame();
     meshes_.endFrame();
-    if (software_) {
-        if (SDL_RenderIsClipEnabled(renderer_)) {
-            SDL_RenderGetClipRect(renderer_, &clip_);
-        } else {
-            SDL_RenderGetViewport(renderer_, &clip_);
-            clip_.x = clip_.y = 0;
-        }
-    }
+    if (software_) readDrawingState();
     const rt::Matrix toPixels{scaleX, 0, 0, scaleY, 0, 0};
     for (const rt::DrawCommand& cmd : list) {
         if (!cmd.shape || !(cmd.alpha > 0)) continue;
         addShape(cmd, toPixels * cmd.transform, scaleX, scaleY);
     }
     return geometry_;
+}
+
+void SdlRenderer::readDrawingState() {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &clip_);
+    } else {
+        clip_ = {0, 0, viewport.w, viewport.h};
+    }
+    geometry_.blendInto = nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (SDL_GetRenderTarget(renderer_) || scaleX != 1 || scaleY != 1) return;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* output = window ? SDL_GetWindowSurface(window) : surface_;
+    if (!canBlendInto(output)) return;
+    geometry_.blendInto = output;
+    geometry_.blendClip = {clip_.x + viewport.x, clip_.y + viewport.y, clip_.w, clip_.h};
+    SDL_IntersectRect(&geometry_.blendClip, &viewport, &geometry_.blendClip);
+    geometry_.blendOrigin = {viewport.x, viewport.y};
+}
+
+void SdlRenderer::blend(SDL_Renderer* renderer, const Geometry& geometry,
+                        const Geometry::Batch& batch) {
+    SDL_RenderFlush(renderer);  // what SDL holds queued goes first
+    SDL_Surface* surface = geometry.blendInto;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    for (int i = batch.firstRect; i < batch.firstRect + batch.rectCount; ++i) {
+        const SDL_FRect& f = geometry.rects[static_cast<std::size_t>(i)];
+        // Whole pixels, as SDL takes them.
+        SDL_Rect r{static_cast<int>(f.x) + geometry.blendOrigin.x,
+                   static_cast<int>(f.y) + geometry.blendOrigin.y, static_cast<int>(f.w),
+                   static_cast<int>(f.h)};
+        if (SDL_IntersectRect(&r, &geometry.blendClip, &r)) blendRect(surface, r, batch.color);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
@@ -68,6 +101,10 @@ void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
         if (!b.texture) {
             SDL_SetRenderDrawBlendMode(renderer,
                                        b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        if (b.rects && !b.opaque && geometry.blendInto) {
+            blend(renderer, geometry, b);
+            continue;
         }
         if (b.rects) {
             SDL_SetRenderDrawColor(renderer, b.color.r, b.color.g, b.color.b, b.color.a);

@@ -37,6 +37,12 @@ class SdlRenderer {
         std::vector<int> indices;
         std::vector<SDL_FRect> rects;
         std::vector<Batch> batches;
+        // Where translucent rectangles are blended straight into the pixels (blendRect) rather
+        // than by SDL: the output surface, when the renderer draws onto it and blendRect can;
+        // else null. `blendClip` is the renderer's clip there, `blendOrigin` its viewport's.
+        SDL_Surface* blendInto = nullptr;
+        SDL_Rect blendClip{};
+        SDL_Point blendOrigin{};
 
         void clear() {
             vertices.clear();
@@ -47,10 +53,12 @@ class SdlRenderer {
         std::size_t triangles() const { return indices.size() / 3; }
     };
 
-    // The renderer must outlive this object. Throws std::runtime_error naming a font that is
+    // The renderer must outlive this object. `surface`: the surface a software renderer was made
+    // on (a window's renderer finds its own). Throws std::runtime_error naming a font that is
     // missing or does not open.
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegular,
-                std::filesystem::path fontBold, TextCache::Limits textLimits = {});
+                std::filesystem::path fontBold, TextCache::Limits textLimits = {},
+                SDL_Surface* surface = nullptr);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -74,6 +82,9 @@ class SdlRenderer {
     const ShapeMeshes& meshes() const { return meshes_; }
 
   private:
+    // A batch of translucent rectangles blended straight into `geometry.blendInto`.
+    static void blend(SDL_Renderer* renderer, const Geometry& geometry,
+                      const Geometry::Batch& batch);
     void addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                   double scaleY);
     void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);
@@ -90,6 +101,8 @@ class SdlRenderer {
     // Flat-colour triangles in SDL's software renderer, as the rectangles they cover.
     void emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color, bool convex);
     const ShapeMesh* meshFor(const rt::Shape& s, const rt::Matrix& device);
+    // Where the renderer draws now: its clip, and the surface blendRect may blend into.
+    void readDrawingState();
     rt::Point pixel(rt::Point p) const {
         return software_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
     }
@@ -99,7 +112,8 @@ class SdlRenderer {
     // quads it takes for rectangles with other rounding; whole pixels make the two agree (no
     // cracks), and flat triangles are filled by SpanFill with the same coverage.
     bool software_ = false;
-    SDL_Rect clip_{};  // the renderer's clip while building, in output pixels
+    SDL_Surface* surface_;  // the software renderer's own surface, when not a window's
+    SDL_Rect clip_{};       // the renderer's clip while building, in output pixels
     SpanFill spans_;
     TextCache text_;
     ShapeMeshes meshes_;
