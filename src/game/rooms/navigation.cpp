@@ -2,7 +2,6 @@
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
-#include "game/state/save_record.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -137,7 +136,7 @@ void Ads::sceneFrame(int frame) {
         state_.TopCount = 0;
     }
     state_.lastFrame = frame;
-    SaveRecord::noteScene(*store_, state_);
+    save_.noteScene();
     if (frame != kFirstSceneFrame) {
         coomonfunscalls();
         if (currentFrame() != frame) return;

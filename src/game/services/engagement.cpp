@@ -1,28 +1,35 @@
-// Push notifications and the rating prompt: set-up, their events (only logged) and the rate
-// action.
+#include "game/services/engagement.hpp"
+
+#include "game/services/ad_log.hpp"
 #include "game/services/outside_text.hpp"
-#include "game/shell/ads.hpp"
 
 namespace game {
 
-void Ads::pushSetUp() {
+Engagement::Engagement(platform::PlatformServices& services, const SoundEffects& sounds)
+    : services_(services), sounds_(sounds) {}
+
+void Engagement::log(std::string_view message) {
+    adLog(*services_.log, message);
+}
+
+void Engagement::setUpPush() {
     platform::PushService& push = *services_.push;
     if (!push.isSupported()) {
-        adLog("Push notifications are not supported on this platform (only Android and iOS are).");
+        log("Push notifications are not supported on this platform (only Android and iOS are).");
         return;
     }
     if (!push.notificationsAvailable()) {
-        adLog("Notifications are not available!");
+        log("Notifications are not available!");
         return;
     }
     setupOneSignal();
 }
 
-void Ads::setupOneSignal() {
+void Engagement::setupOneSignal() {
     platform::PushService& push = *services_.push;
-    adLog("init OneSignal...");
+    log("init OneSignal...");
     push.initialize(services_.settings.pushAppId, services_.settings.pushSenderNumber, true);
-    adLog("did init OneSignal.");
+    log("did init OneSignal.");
     push.onAlertDismissed = [this](const std::string& alert) { onAlertDismissed(alert); };
     push.onForegroundNotification = [this](const platform::PushNotification& n) {
         onNotification(n);
@@ -36,29 +43,29 @@ void Ads::setupOneSignal() {
     };
 }
 
-void Ads::onTokenRegistered(const std::string& token) {
+void Engagement::onTokenRegistered(const std::string& token) {
     // The token is a secret: logged only by its length and last characters, kept nowhere.
-    adLog("token registered:" + redacted(token));
+    log("token registered:" + redacted(token));
 }
 
-void Ads::onRegFailed(const std::string& errorId, const std::string& message) {
-    adLog("reg failed: " + outsideText(errorId) + "=" + outsideText(message));
+void Engagement::onRegFailed(const std::string& errorId, const std::string& message) {
+    log("reg failed: " + outsideText(errorId) + "=" + outsideText(message));
 }
 
-void Ads::onAlertDismissed(const std::string& alert) {
-    adLog("dismissed alert " + outsideText(alert));
+void Engagement::onAlertDismissed(const std::string& alert) {
+    log("dismissed alert " + outsideText(alert));
 }
 
-void Ads::onNotification(const platform::PushNotification& n) {
+void Engagement::onNotification(const platform::PushNotification& n) {
     // The payload may carry anything: only its size is logged.
-    adLog(outsideText(n.type) + "=[payload, " + std::to_string(n.rawPayload.size()) + " chars]," +
-          std::to_string(n.badge) + "," + outsideText(n.title));
+    log(outsideText(n.type) + "=[payload, " + std::to_string(n.rawPayload.size()) + " chars]," +
+        std::to_string(n.badge) + "," + outsideText(n.title));
 }
 
-void Ads::ratingSetUp() {
+void Engagement::setUpRating() {
     platform::RatingService& rating = *services_.rating;
     if (!rating.isSupported()) {
-        adLog("The rating prompt is not supported on this platform (only Android and iOS are).");
+        log("The rating prompt is not supported on this platform (only Android and iOS are).");
         return;
     }
     rating.createPrompt(services_.settings.ratingStoreAppId,
@@ -71,40 +78,40 @@ void Ads::ratingSetUp() {
     rating.onWillNeverRate = [this] { onWillNeverRate(); };
     rating.onPromptNotDisplayed = [this] { onRateNotDisplayed(); };
     rating.onPromptDisplayed = [this] { onRateDisplayed(); };
-    adLog(outsideText(rating.version()));
+    log(outsideText(rating.version()));
 }
 
-void Ads::onInvoke() {
+void Engagement::onInvoke() {
     services_.rating->countLaunch();
 }
 
-void Ads::onDidRate() {
-    adLog("User did rate!");
+void Engagement::onDidRate() {
+    log("User did rate!");
 }
 
-void Ads::onDeclinedToRate() {
-    adLog("user declined to rate.");
+void Engagement::onDeclinedToRate() {
+    log("user declined to rate.");
 }
 
-void Ads::onWillNeverRate() {
-    adLog("user will never rate!");
+void Engagement::onWillNeverRate() {
+    log("user will never rate!");
 }
 
-void Ads::onRateDisplayed() {
-    adLog("Prompt is showing");
+void Engagement::onRateDisplayed() {
+    log("Prompt is showing");
 }
 
-void Ads::onRateNotDisplayed() {
-    adLog("Prompt could not be shown (internet connection?)");
+void Engagement::onRateNotDisplayed() {
+    log("Prompt could not be shown (internet connection?)");
 }
 
-void Ads::rateAction() {
-    playSound("Button");
+void Engagement::rateAction() {
+    sounds_.play("Button");
     showRatingsPageNow();
 }
 
-void Ads::showRatingsPageNow() {
-    adLog("Showing ratings page now...");
+void Engagement::showRatingsPageNow() {
+    log("Showing ratings page now...");
     // Asked without a support test: what an unsupported platform does with it is its own.
     services_.rating->openRatingPageNow();
 }

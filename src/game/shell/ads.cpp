@@ -1,6 +1,5 @@
 #include "game/shell/ads.hpp"
 
-#include "game/state/save_record.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -14,9 +13,11 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
       inventory_(*this, *this, state),
       drag_(*this, *this, inventory_),
       clock_(*this, *this, state),
-      store_(platform::KeyValueStore::open(services.storeFolder, kStoreName, *services.log,
-                                           services.storeFiles())),
-      serviceState_(std::make_unique<ServiceState>(runtime)) {
+      sounds_(services, *this),
+      advertising_(*this, *this, services),
+      walkthrough_(*this, state, services, sounds_),
+      engagement_(services, sounds_),
+      save_(services, state, *this) {
     // The outside services answer on this game's clock while it runs. Their answers belong
     // to the service, not to a clip: they end with the clock, when the game ends.
     services_.serviceClock.bind([&runtime](double ms, std::function<void()> action) {
@@ -44,6 +45,13 @@ void Ads::registerFrameScripts() {
         addFrameScript(frame, [this, frame] { sceneFrame(frame); });
     }
     addFrameScript(11, [this] { frame11End(); });
+}
+
+// The root clip's fields by name ("Ads.NAME"), for scenario checks: its RootFields from their
+// table, and what it keeps of the rewarded-video service.
+void Ads::registerFields() {
+    registerRootFields(fields_, *this);
+    walkthrough_.registerFields(fields_);
 }
 
 void Ads::onButtonPress(std::string_view instance, const RootOperation& handler) {

@@ -1,9 +1,10 @@
 // The root clip: the application, its eleven screens and every handler more than one clip uses.
 // It owns its parts: the inventory (inventory/inventory.hpp), the drag session
-// (inventory/drag_session.hpp), the game clock (shell/game_clock.hpp) and what it keeps of the
-// outside services (services/service_state.hpp); the handlers of a part are one-line members
-// that forward to it. Its other member functions live in the folder of the subsystem they
-// belong to.
+// (inventory/drag_session.hpp), the game clock (shell/game_clock.hpp), the sound effects
+// (shell/sound_effects.hpp) and the outside services: advertising (services/advertising.hpp),
+// the walkthrough video (services/walkthrough_video.hpp), push and rating
+// (services/engagement.hpp); the handlers of a part are one-line members that forward to it. Its
+// other member functions live in the folder of the subsystem they belong to.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +17,18 @@
 #include "game/inventory/drag_session.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/rooms/scene_table.hpp"
-#include "game/services/service_state.hpp"
+#include "game/services/advertising.hpp"
+#include "game/services/engagement.hpp"
+#include "game/services/walkthrough_video.hpp"
 #include "game/shell/game_clock.hpp"
 #include "game/shell/root_children.hpp"
 #include "game/shell/root_operations.hpp"
-#include "game/shell/save_notice.hpp"
+#include "game/shell/sound_effects.hpp"
 #include "game/state/field_registry.hpp"
+#include "game/state/game_save.hpp"
 #include "game/state/my_var.hpp"
 #include "game/state/root_fields.hpp"
 #include "platform/application.hpp"
-#include "platform/key_value_store.hpp"
 #include "platform/services.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/clock.hpp"
@@ -66,13 +69,10 @@ class Ads : public rt::Clip, public RootFields {
     void stopCountdownTimer() { clock_.stopCountdown(); }
     void initAds() { clock_.beginCountdown(); }
     void timerFun() { clock_.countdownTick(); }
-    // The interstitial countdown clip `nMc` is at "adv": its animation shows, the counts hold.
-    bool countdownShowing() const;
-    // Its animation `nMc.ins`, while it shows; null otherwise.
-    std::shared_ptr<rt::Clip> countdownAnimation() const;
+    bool countdownShowing() const { return clock_.countdownShowing(); }
 
-    // --- sound and pause (shell/sound_and_pause.cpp)
-    void playSound(std::string_view name);
+    // --- sound and pause (shell/sound_effects.hpp, shell/sound_and_pause.cpp)
+    void playSound(std::string_view name) { sounds_.play(name); }
     void mutefun();
     void MutePauseFun();
     void BgonFun();
@@ -137,63 +137,73 @@ class Ads : public rt::Clip, public RootFields {
     bool placeCountedPart(int item, const rt::ClipPtr& content);
     void LadderVisFun();
 
-    // --- save record (state/ads_save_load.cpp)
-    void saveFun();
+    // --- the save (state/game_save.hpp)
+    void saveFun() { save_.save(); }
     // False (and nothing changed) when the record is damaged.
-    bool loadFun();
+    bool loadFun() { return save_.load(); }
 
-    // --- banner and interstitial ads (services/advertising.cpp)
-    void AdMobExample();
-    void onFailedReceiveAd(const std::string& reason, bool interstitial);
-    void onReceiveAd(bool interstitial, const std::string& dimensions);
-    void onScreenPresented();
-    void onScreenDismissed();
-    void onLeaveApplication();
-    void showAdBottomCenter();
-    void showSmartBanner();
-    void banner_new();
-    void destroyAd();
-    void preloadInterstitialAd();
-    void showPendingInterstitial();
-    void showInterstitialAd();
-    void countdownAnimationEnded();
-    // Writes "[AdMobExample] " and the message to the debug log.
-    void adLog(std::string_view message);
+    // --- banner and interstitial ads (services/advertising.hpp)
+    void AdMobExample() { advertising_.setUp(); }
+    void onFailedReceiveAd(const std::string& reason, bool interstitial) {
+        advertising_.onFailedReceiveAd(reason, interstitial);
+    }
+    void onReceiveAd(bool interstitial, const std::string& dimensions) {
+        advertising_.onReceiveAd(interstitial, dimensions);
+    }
+    void onScreenPresented() { advertising_.onScreenPresented(); }
+    void onScreenDismissed() { advertising_.onScreenDismissed(); }
+    void onLeaveApplication() { advertising_.onLeaveApplication(); }
+    void showAdBottomCenter() { advertising_.showAdBottomCenter(); }
+    void showSmartBanner() { advertising_.showSmartBanner(); }
+    void banner_new() { advertising_.renewBanner(); }
+    void destroyAd() { advertising_.destroyAd(); }
+    void preloadInterstitialAd() { advertising_.preloadInterstitialAd(); }
+    void showPendingInterstitial() { advertising_.showPendingInterstitial(); }
+    void showInterstitialAd() { advertising_.showInterstitialAd(); }
+    // The last frame of the countdown animation: the interstitial, and the countdown again.
+    void countdownAnimationEnded() {
+        showInterstitialAd();
+        clock_.endCountdownAnimation();
+    }
 
-    // --- walkthrough video hints (services/walkthrough.cpp)
-    void AdColonyExample();
-    void requestRewardedVideo();
-    void armWalkthroughButton();
-    void walk_fun();
-    void playVideo();
-    void handleInterstitialEvent(const platform::VideoEvent& event);
-    void AdColonyFun();
+    // --- walkthrough video hints (services/walkthrough_video.hpp)
+    void AdColonyExample() { walkthrough_.setUp(); }
+    void requestRewardedVideo() { walkthrough_.requestVideo(); }
+    void armWalkthroughButton() { walkthrough_.armButton(); }
+    void walk_fun() { walkthrough_.ask(); }
+    void playVideo() { walkthrough_.answer(); }
+    void handleInterstitialEvent(const platform::VideoEvent& event) {
+        walkthrough_.handleInterstitialEvent(event);
+    }
+    void AdColonyFun() { walkthrough_.showVideo(); }
 
-    // --- push notifications and the rating prompt (services/engagement.cpp)
-    void pushSetUp();
-    void setupOneSignal();
-    void onTokenRegistered(const std::string& token);
-    void onRegFailed(const std::string& errorId, const std::string& message);
-    void onAlertDismissed(const std::string& alert);
-    void onNotification(const platform::PushNotification& notification);
-    void ratingSetUp();
-    void onInvoke();
-    void onDidRate();
-    void onDeclinedToRate();
-    void onWillNeverRate();
-    void onRateDisplayed();
-    void onRateNotDisplayed();
-    void rateAction();
-    void showRatingsPageNow();
+    // --- push notifications and the rating prompt (services/engagement.hpp)
+    void pushSetUp() { engagement_.setUpPush(); }
+    void setupOneSignal() { engagement_.setupOneSignal(); }
+    void onTokenRegistered(const std::string& token) { engagement_.onTokenRegistered(token); }
+    void onRegFailed(const std::string& errorId, const std::string& message) {
+        engagement_.onRegFailed(errorId, message);
+    }
+    void onAlertDismissed(const std::string& alert) { engagement_.onAlertDismissed(alert); }
+    void onNotification(const platform::PushNotification& notification) {
+        engagement_.onNotification(notification);
+    }
+    void ratingSetUp() { engagement_.setUpRating(); }
+    void onInvoke() { engagement_.onInvoke(); }
+    void onDidRate() { engagement_.onDidRate(); }
+    void onDeclinedToRate() { engagement_.onDeclinedToRate(); }
+    void onWillNeverRate() { engagement_.onWillNeverRate(); }
+    void onRateDisplayed() { engagement_.onRateDisplayed(); }
+    void onRateNotDisplayed() { engagement_.onRateNotDisplayed(); }
+    void rateAction() { engagement_.rateAction(); }
+    void showRatingsPageNow() { engagement_.showRatingsPageNow(); }
 
     // Opens a page in the external browser (a new window); the game stays where it is.
     void openPage(const std::string& address);
-    void openWalkthroughPage();
 
     platform::PlatformServices& services() { return services_; }
     // The game state of this game.
     MyVar& state() { return state_; }
-    platform::KeyValueStore& store() { return *store_; }
 
     // The close-up view opened last; never saved.
     rt::Handle<rt::Clip> MClip;
@@ -217,9 +227,11 @@ class Ads : public rt::Clip, public RootFields {
     Inventory inventory_;
     DragSession drag_;
     GameClock clock_;
-    std::unique_ptr<platform::KeyValueStore> store_;
-    SaveNotice saveNotice_;
-    std::unique_ptr<ServiceState> serviceState_;
+    SoundEffects sounds_;
+    Advertising advertising_;
+    WalkthroughVideo walkthrough_;
+    Engagement engagement_;
+    GameSave save_;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ GameClock::GameClock(Ads& root, ClockFields& fields, MyVar& state)
 void GameClock::tick() {
     ClockFields& f = fields_;
     if (f.timerbool || !f.gametimeStart || f.timedeactive || f.gametimePause || state_.monVal ||
-        state_.Hint_clicked || root_.countdownShowing() || f.timerunss >= kMaxPlaySeconds) {
+        state_.Hint_clicked || countdownShowing() || f.timerunss >= kMaxPlaySeconds) {
         return;
     }
     ++f.timerunss;
@@ -58,7 +58,7 @@ void GameClock::beginCountdown() {
 void GameClock::countdownTick() {
     const ClockFields& f = fields_;
     if (f.timedeactive || !f.gametimeStart || f.gametimePause || state_.monVal ||
-        state_.Hint_clicked || root_.countdownShowing() || root_.gameStatus) {
+        state_.Hint_clicked || countdownShowing() || root_.gameStatus) {
         return;
     }
     fields_.timeCnt -= 1;
@@ -81,6 +81,21 @@ void GameClock::stopCountdown() {
 
 void GameClock::dropCountdown() {
     tInt.reset();
+}
+
+bool GameClock::countdownShowing() const {
+    auto countdown = root_.clip(root::nMc);
+    return countdown && countdown->currentLabel() == countdown_holder::adv;
+}
+
+std::shared_ptr<rt::Clip> GameClock::countdownAnimation() const {
+    auto countdown = root_.clip(root::nMc);
+    return countdown ? countdown->clip(root::nMc_ins.child) : nullptr;
+}
+
+void GameClock::endCountdownAnimation() {
+    startCountdown();
+    if (auto countdown = root_.clip(root::nMc)) countdown->gotoAndStop(countdown_holder::ends);
 }
 
 void GameClock::pause() {

@@ -8,6 +8,7 @@
 
 #include "game/state/my_var.hpp"
 #include "game/state/root_fields.hpp"
+#include "runtime/clip.hpp"
 #include "runtime/clock.hpp"
 
 namespace game {
@@ -32,6 +33,12 @@ class GameClock {
     void stopCountdown();
     // The countdown's timer gone: it runs no more until started again.
     void dropCountdown();
+    // The countdown clip `nMc` is at "adv": its animation shows, the counts hold.
+    bool countdownShowing() const;
+    // Its animation `nMc.ins`, while it shows; null otherwise.
+    std::shared_ptr<rt::Clip> countdownAnimation() const;
+    // The animation has run: the countdown starts again from full, `nMc` back at "ends".
+    void endCountdownAnimation();
 
     bool paused() const { return fields_.gametimePause; }
     // Both held / both running again.

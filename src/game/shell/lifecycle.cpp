@@ -58,13 +58,13 @@ void Ads::onNetwork_ChangeHandler() {
 
 void Ads::handleActivate() {
     services_.app->setKeepAwake(true);
-    saveNotice_.showIfPending(*this);
+    save_.showNoticeIfPending(*this);
 }
 
 void Ads::handleDeactivate() {
     services_.sound->stopAll();
     if (countdownShowing()) {
-        if (auto animation = countdownAnimation()) {
+        if (auto animation = clock_.countdownAnimation()) {
             const int frame = animation->currentFrame();
             if (frame >= 2 && frame <= 88) {
                 adStatus = true;
@@ -79,7 +79,7 @@ void Ads::handleDeactivate() {
 void Ads::onResume() {
     if (countdownShowing() && adStatus) {
         adStatus = false;
-        if (auto animation = countdownAnimation()) animation->play();
+        if (auto animation = clock_.countdownAnimation()) animation->play();
     }
     timedeactive = false;
 }

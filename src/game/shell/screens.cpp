@@ -3,7 +3,6 @@
 #include "game/rooms/scene_table.hpp"
 #include "game/shell/ads.hpp"
 #include "game/state/my_var.hpp"
-#include "game/state/save_record.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -35,11 +34,11 @@ void Ads::frame2Menu() {
     onButtonPress(root::play_btn, "playNow1");
     auto continueButton = clip(root::loadbtn);
     if (!continueButton) return;
-    if (store_->empty()) {
+    if (save_.empty()) {
         continueButton->gotoAndStop(1);
         return;
     }
-    if (auto fault = SaveRecord::fault(*store_)) {
+    if (auto fault = save_.fault()) {
         // A damaged record is no save: New game clears it.
         services_.log->write("The saved game cannot be continued: " + *fault);
         continueButton->gotoAndStop(1);
@@ -53,7 +52,7 @@ void Ads::frame2Menu() {
 
 void Ads::playNow1() {
     playSound("Button");
-    store_->clear();
+    save_.clear();
     gotoAndStop(root::instrcutionpage);
 }
 
@@ -86,7 +85,7 @@ void Ads::frame11End() {
     stop();
     onButtonPress(root::rateBtn, "rate");
     state_.lastFrame = kEndFrame;
-    SaveRecord::noteScene(*store_, state_);
+    save_.noteScene();
     gametimeStart = false;
     gameStatus = true;
     runtime().stage().setPointerVisible(true);
@@ -101,7 +100,7 @@ void Ads::playNow() {
     gameStatus = false;
     clock_.dropCountdown();
     destroyAd();
-    store_->clear();
+    save_.clear();
     state_.reset_fun();
     resetvaribl();
     gotoAndStop(root::playpage);

@@ -1,14 +1,9 @@
-// Sound effects and the pause button: the pause menu holds the clock and the countdown.
+// The pause menu's button and its sound switch: the pause holds the clock and the countdown.
 #include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
-
-void Ads::playSound(std::string_view name) {
-    if (ef_mut) return;
-    services_.sound->play(name);
-}
 
 void Ads::mutefun() {
     playSound("Button");

@@ -20,8 +20,8 @@ struct MyVar {
     // Every field but `so` back to its initial value, with a new FlagArray for each flag array.
     void reset_fun();
 
-    // `so`, the handle of the local store, is not kept here: the root clip owns the store
-    // (Ads::store()) and hands it to SaveRecord for each save and load.
+    // `so`, the handle of the local store, is not kept here: the root clip's save owns the
+    // store (state/game_save.hpp) and hands it to SaveRecord for each save and load.
 
     bool yes_Clicked{};
     bool no_Clicked{};

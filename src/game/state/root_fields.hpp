@@ -56,15 +56,19 @@ struct ClockFields {
     std::int64_t score;
 };
 
+// The sound effects' switch.
+struct SoundFields {
+    bool ef_mut;  // the sound effects are off
+};
+
 // Every named field of the root clip. The parts of the root clip each see their own struct of
 // them; the rest belong to the root clip itself.
-struct RootFields : DragFields, InventoryFields, ClockFields {
+struct RootFields : DragFields, InventoryFields, ClockFields, SoundFields {
     // Every field at its initial value.
     RootFields();
 
     bool gameStatus;
     bool once;
-    bool ef_mut;
     bool hasWifi;
     bool hasMobile;
     bool adStatus;
