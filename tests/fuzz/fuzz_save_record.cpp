@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "../unit/state/state_fixture.hpp"
 #include "game/state/my_var.hpp"
 #include "game/state/save_record.hpp"
 #include "memory_file_ops.hpp"
+#include "state_fixture.hpp"
 
 namespace {
 

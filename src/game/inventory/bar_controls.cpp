@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "game/shell/ads.hpp"
+#include "game/inventory/drag_session.hpp"
 #include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
@@ -40,103 +40,97 @@ bool within(const rt::DisplayObject* object, const rt::DisplayObject& ancestor) 
 
 }  // namespace
 
-void BarControls::arm(Ads& root) {
-    auto bar = root.childByName(root::pannals);
+BarControls::BarControls(rt::Runtime& runtime, InventoryBarView& view, const InventoryFields& items)
+    : runtime_(runtime), view_(view), items_(items) {}
+
+void BarControls::arm(const rt::DisplayPtr& bar, DragSession& drag) {
     if (!bar) return;
     for (const Arrow& a : kArrows) {
         auto arrow = bar->childByName(a.name);
         if (!arrow) continue;
         arrow->setButtonLook(true);
         arrow->addTouchListener(rt::TouchKind::Press, "scroll",
-                                [this, &root, direction = a.direction](const rt::TouchEvent& e) {
-                                    pressArrow(root, e.currentTarget, direction);
+                                [this, direction = a.direction](const rt::TouchEvent& e) {
+                                    pressArrow(e.currentTarget, direction);
                                 });
     }
     bar->addTouchListener(rt::TouchKind::Press, std::string(kSwipeKey),
-                          [this, &root](const rt::TouchEvent& e) { beginSwipe(root, e); });
-    root.runtime().stage().addWheelListener(
-        std::string(kWheelKey),
-        [this, &root](rt::Point at, double steps) { turnWheel(root, at, steps); });
+                          [this, &drag](const rt::TouchEvent& e) { beginSwipe(e, drag); });
+    runtime_.stage().addWheelListener(std::string(kWheelKey),
+                                      [this](rt::Point at, double steps) { turnWheel(at, steps); });
 }
 
-void BarControls::pressArrow(Ads& root, const rt::DisplayPtr& arrow, int direction) {
-    root.barView().scrollBy(direction * InventoryBarView::kPageRows, root.itemCount());
-    holdArrow(root, arrow, direction, ++arrowPresses_, kHoldMs);
+void BarControls::pressArrow(const rt::DisplayPtr& arrow, int direction) {
+    view_.scrollBy(direction * InventoryBarView::kPageRows, itemCount());
+    holdArrow(arrow, direction, ++arrowPresses_, kHoldMs);
 }
 
 // After `ms`, the arrow scrolls on while the finger that pressed it stays down on it.
-void BarControls::holdArrow(Ads& root, const rt::DisplayPtr& arrow, int direction, int press,
-                            double ms) {
-    arrow->delay(
-        ms, [this, &root, handle = rt::Handle<rt::DisplayObject>(arrow), direction, press] {
-            auto held = handle.lock();
-            rt::Stage& stage = root.runtime().stage();
-            if (!held || press != arrowPresses_ || !stage.touchDown()) return;
-            if (!within(stage.hitTest(stage.pointer()).get(), *held)) return;
-            root.barView().scrollBy(direction * InventoryBarView::kPageRows, root.itemCount());
-            holdArrow(root, held, direction, press, kRepeatMs);
-        });
+void BarControls::holdArrow(const rt::DisplayPtr& arrow, int direction, int press, double ms) {
+    arrow->delay(ms, [this, handle = rt::Handle<rt::DisplayObject>(arrow), direction, press] {
+        auto held = handle.lock();
+        rt::Stage& stage = runtime_.stage();
+        if (!held || press != arrowPresses_ || !stage.touchDown()) return;
+        if (!within(stage.hitTest(stage.pointer()).get(), *held)) return;
+        view_.scrollBy(direction * InventoryBarView::kPageRows, itemCount());
+        holdArrow(held, direction, press, kRepeatMs);
+    });
 }
 
-void BarControls::beginSwipe(Ads& root, const rt::TouchEvent& event) {
+void BarControls::beginSwipe(const rt::TouchEvent& event, DragSession& drag) {
     for (const rt::DisplayObject* at = event.target.get(); at; at = at->parent()) {
         if (isArrow(*at)) return;  // an arrow scrolls by its own press
     }
-    InventoryBarView& view = root.barView();
-    rt::Stage& stage = root.runtime().stage();
-    stoppedGlide_ = view.stopGlide();
-    swipe_.begin(event.stagePoint, root.runtime().clock().nowMs(), view.offset(),
-                 InventoryBarView::maxOffset(root.itemCount()));
+    rt::Stage& stage = runtime_.stage();
+    stoppedGlide_ = view_.stopGlide();
+    swipe_.begin(event.stagePoint, runtime_.clock().nowMs(), view_.offset(),
+                 InventoryBarView::maxOffset(itemCount()));
     stage.addMoveListener(std::string(kSwipeKey),
-                          [this, &root](rt::Point at) { moveSwipe(root, at); });
-    stage.addReleaseListener(std::string(kSwipeKey),
-                             [this, &root](rt::Point at) { endSwipe(root, at); });
+                          [this, &drag](rt::Point at) { moveSwipe(at, drag); });
+    stage.addReleaseListener(std::string(kSwipeKey), [this](rt::Point at) { endSwipe(at); });
 }
 
-void BarControls::moveSwipe(Ads& root, rt::Point at) {
-    InventoryBarView& view = root.barView();
+void BarControls::moveSwipe(rt::Point at, DragSession& drag) {
     const BarSwipe::Mode before = swipe_.mode();
-    switch (swipe_.move(at, view.withinWidth(at), root.runtime().clock().nowMs())) {
+    switch (swipe_.move(at, view_.withinWidth(at), runtime_.clock().nowMs())) {
         case BarSwipe::Mode::Scrolling:
             // Dropped on the bar, the item could only have failed: it goes back at once.
-            if (before == BarSwipe::Mode::Undecided &&
-                root.runtime().stage().hasReleaseListener("hitfunscheck")) {
-                root.putBackLiftedItem();
+            if (before == BarSwipe::Mode::Undecided && drag.dropPending()) {
+                drag.putBackLiftedItem();
             }
-            view.follow(swipe_.offset(), root.itemCount());
+            view_.follow(swipe_.offset(), itemCount());
             break;
         case BarSwipe::Mode::Idle:
-            stopFollowing(root);
+            stopFollowing();
             break;
         case BarSwipe::Mode::Undecided:
             break;
     }
 }
 
-void BarControls::endSwipe(Ads& root, rt::Point at) {
+void BarControls::endSwipe(rt::Point at) {
     if (swipe_.mode() == BarSwipe::Mode::Scrolling) {
-        root.barView().settle(swipe_.release(at, root.runtime().clock().nowMs()), root.itemCount());
+        view_.settle(swipe_.release(at, runtime_.clock().nowMs()), itemCount());
         stoppedGlide_ = false;
     }
-    stopFollowing(root);
+    stopFollowing();
 }
 
 // The touch is no scroll (or no longer one): the bar stops following it, and slots the press
 // stopped between rows go on to the nearest.
-void BarControls::stopFollowing(Ads& root) {
+void BarControls::stopFollowing() {
     swipe_.cancel();
-    rt::Stage& stage = root.runtime().stage();
+    rt::Stage& stage = runtime_.stage();
     stage.removeMoveListener(kSwipeKey);
     stage.removeReleaseListener(kSwipeKey);
-    if (stoppedGlide_) root.barView().settle(root.barView().offset(), root.itemCount());
+    if (stoppedGlide_) view_.settle(view_.offset(), itemCount());
     stoppedGlide_ = false;
 }
 
-void BarControls::turnWheel(Ads& root, rt::Point at, double steps) {
-    InventoryBarView& view = root.barView();
-    if (root.runtime().stage().touchDown() || !view.contains(at)) return;
+void BarControls::turnWheel(rt::Point at, double steps) {
+    if (runtime_.stage().touchDown() || !view_.contains(at)) return;
     // A notch away from the player shows the rows above.
-    view.scrollBy(-static_cast<int>(std::lround(steps)), root.itemCount());
+    view_.scrollBy(-static_cast<int>(std::lround(steps)), itemCount());
 }
 
 }  // namespace game

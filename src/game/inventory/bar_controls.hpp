@@ -4,26 +4,40 @@
 #pragma once
 
 #include "game/inventory/bar_swipe.hpp"
+#include "game/inventory/inventory_bar_view.hpp"
+#include "game/state/root_fields.hpp"
 #include "runtime/display_object.hpp"
+
+namespace rt {
+class Runtime;
+}
 
 namespace game {
 
-class Ads;
+class DragSession;
 
 class BarControls {
   public:
-    // Arms the arrows of the bar `pannals` and its swipe, and the wheel over it.
-    void arm(Ads& root);
+    // `view` shows the bar, `items` the list it holds.
+    BarControls(rt::Runtime& runtime, InventoryBarView& view, const InventoryFields& items);
+
+    // Arms the arrows of the bar clip `pannals` and its swipe, and the wheel over it. A swipe
+    // that starts on an item `drag` has lifted puts the item back first.
+    void arm(const rt::DisplayPtr& bar, DragSession& drag);
 
   private:
-    void pressArrow(Ads& root, const rt::DisplayPtr& arrow, int direction);
-    void holdArrow(Ads& root, const rt::DisplayPtr& arrow, int direction, int press, double ms);
-    void beginSwipe(Ads& root, const rt::TouchEvent& event);
-    void moveSwipe(Ads& root, rt::Point at);
-    void endSwipe(Ads& root, rt::Point at);
-    void stopFollowing(Ads& root);
-    void turnWheel(Ads& root, rt::Point at, double steps);
+    int itemCount() const { return static_cast<int>(items_.array.size()); }
+    void pressArrow(const rt::DisplayPtr& arrow, int direction);
+    void holdArrow(const rt::DisplayPtr& arrow, int direction, int press, double ms);
+    void beginSwipe(const rt::TouchEvent& event, DragSession& drag);
+    void moveSwipe(rt::Point at, DragSession& drag);
+    void endSwipe(rt::Point at);
+    void stopFollowing();
+    void turnWheel(rt::Point at, double steps);
 
+    rt::Runtime& runtime_;
+    InventoryBarView& view_;
+    const InventoryFields& items_;
     BarSwipe swipe_;
     bool stoppedGlide_ = false;  // the press stopped the slots on their way to a row
     int arrowPresses_ = 0;       // a held arrow repeats only for the press that is still down

@@ -20,6 +20,8 @@ constexpr rt::Point kPanelClosed{900, 0};
 constexpr double kDropGuardMs = 100;
 constexpr double kReturnSeconds = 0.3;
 constexpr double kProxyAwayX = 1500;
+// The stage's release listener that resolves a drop: hitfunscheck.
+constexpr std::string_view kReleaseKey = "hitfunscheck";
 
 std::shared_ptr<rt::Clip> clipOf(const rt::Handle<rt::DisplayObject>& handle) {
     return std::dynamic_pointer_cast<rt::Clip>(handle.lock());
@@ -71,7 +73,7 @@ void DragSession::press(const rt::TouchEvent& event) {
     stage.setPointerVisible(false);
     proxy->setAlpha(1);
     stage.startDrag(proxy);
-    stage.addReleaseListener("hitfunscheck", [this](rt::Point) { release(); });
+    stage.addReleaseListener(std::string(kReleaseKey), [this](rt::Point) { release(); });
 }
 
 void DragSession::closePanel() {
@@ -110,7 +112,15 @@ void DragSession::endStageDrag() {
     rt::Stage& stage = root_.runtime().stage();
     stage.setPointerVisible(true);
     stage.stopDrag();
-    stage.removeReleaseListener("hitfunscheck");
+    stage.removeReleaseListener(kReleaseKey);
+}
+
+bool DragSession::dropPending() const {
+    return root_.runtime().stage().hasReleaseListener(kReleaseKey);
+}
+
+void DragSession::stopResolvingDrops() {
+    root_.runtime().stage().removeReleaseListener(kReleaseKey);
 }
 
 void DragSession::consume() {
@@ -120,7 +130,7 @@ void DragSession::consume() {
     stage.stopDrag();
     auto pressed = clipOf(anothermov);
     if (pressed) pressed->gotoAndStop(1);
-    stage.removeReleaseListener("hitfunscheck");
+    stage.removeReleaseListener(kReleaseKey);
     fields_.coomonboo = false;
     if (pressed) inventory_.remove(*pressed);
     inventory_.layOut();

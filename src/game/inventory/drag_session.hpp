@@ -30,6 +30,10 @@ class DragSession {
     void putBackLiftedItem();
     // The pointer shown again, the proxy no longer dragged, no release resolves a drop.
     void endStageDrag();
+    // An item is lifted and the release that resolves its drop is still to come.
+    bool dropPending() const;
+    // No release resolves a drop any longer; a drag under way goes on (the end of play).
+    void stopResolvingDrops();
     // A rule took the item: it leaves the bar.
     void consume();
     // The proxy flies back to where the item was pressed, input locked meanwhile.

@@ -11,6 +11,7 @@
 namespace game {
 
 class Ads;
+class DragSession;
 
 class Inventory {
   public:
@@ -20,8 +21,8 @@ class Inventory {
     int count() const { return static_cast<int>(fields_.array.size()); }
 
     // Each item clip answers a press, the examine panel's close button its press; the bar's
-    // view and controls are set up.
-    void arm();
+    // view and controls are set up (a swipe of the bar puts back what `drag` lifted).
+    void arm(DragSession& drag);
     // No item clip answers a press any longer.
     void disarm();
     // Each item held in its slot, in the order of the list.

@@ -14,7 +14,7 @@ constexpr double kConsumedItemX = -500;
 }  // namespace
 
 Inventory::Inventory(Ads& root, InventoryFields& fields, MyVar& state)
-    : root_(root), fields_(fields), state_(state) {}
+    : root_(root), fields_(fields), state_(state), barControls_(root.runtime(), barView_, fields) {}
 
 void Inventory::restIcons() {
     auto content = root_.findPath(root::pannals_content.dotted());
@@ -40,7 +40,7 @@ void Inventory::layOut() {
     barView_.refresh(count());
 }
 
-void Inventory::arm() {
+void Inventory::arm(DragSession& drag) {
     auto content = root_.findPath(root::pannals_content.dotted());
     if (!content) return;
     for (int id = 1; id <= fields_.total; ++id) {
@@ -57,9 +57,10 @@ void Inventory::arm() {
         close->addTouchListener(rt::TouchKind::Press, "btncloserfuns",
                                 [this](const rt::TouchEvent&) { root_.btncloserfuns(); });
     }
-    barView_.attach(root_.childByName(root::pannals));
+    auto bar = root_.childByName(root::pannals);
+    barView_.attach(bar);
     barView_.refresh(count());
-    barControls_.arm(root_);
+    barControls_.arm(bar, drag);
 }
 
 void Inventory::disarm() {

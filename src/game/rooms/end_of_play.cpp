@@ -40,7 +40,7 @@ void Ads::allremovedfuns() {
     if (auto pause = childByName(root::mute_btn))
         pause->removeTouchListener(rt::TouchKind::Press, "mutefun");
     inventory_.disarm();
-    runtime().stage().removeReleaseListener("hitfunscheck");
+    drag_.stopResolvingDrops();
 }
 
 }  // namespace game

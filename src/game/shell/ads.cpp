@@ -8,7 +8,6 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
          FieldRegistry& fields, MyVar& state)
     : rt::Clip(runtime, symbol),
       services_(services),
-      fields_(fields),
       state_(state),
       inventory_(*this, *this, state),
       drag_(*this, *this, inventory_),
@@ -25,7 +24,7 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
         clock.schedule(clock.now() + rt::Clock::fromMs(ms), std::move(action));
     });
     registerFrameScripts();
-    registerFields();
+    registerFields(fields);
     // The outside services, in this order: ads, push, rating, rewarded video.
     AdMobExample();
     pushSetUp();
@@ -49,9 +48,9 @@ void Ads::registerFrameScripts() {
 
 // The root clip's fields by name ("Ads.NAME"), for scenario checks: its RootFields from their
 // table, and what it keeps of the rewarded-video service.
-void Ads::registerFields() {
-    registerRootFields(fields_, *this);
-    walkthrough_.registerFields(fields_);
+void Ads::registerFields(FieldRegistry& registry) {
+    registerRootFields(registry, *this);
+    walkthrough_.registerFields(registry);
 }
 
 void Ads::onButtonPress(std::string_view instance, const RootOperation& handler) {

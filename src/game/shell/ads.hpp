@@ -99,9 +99,8 @@ class Ads : public rt::Clip, public RootFields {
     // --- the inventory: the bar and the fly-in (inventory/inventory.hpp)
     void RemFun() { inventory_.restIcons(); }
     void layOutBar() { inventory_.layOut(); }
-    void inventrys() { inventory_.arm(); }
+    void inventrys() { inventory_.arm(drag_); }
     InventoryBarView& barView() { return inventory_.view(); }
-    int itemCount() const { return inventory_.count(); }
     void setIconFrame(int id, int frame) { inventory_.setIconFrame(id, frame); }
     void subtakeInv(int id) { inventory_.take(id); }
     void zoomfun1(const rt::DisplayPtr&) { inventory_.holdInput(); }
@@ -119,7 +118,6 @@ class Ads : public rt::Clip, public RootFields {
     void allhidefun() { drag_.flyBack(); }
     void showobjects() { drag_.showItems(); }
     void boolabcdstru() { drag_.endDropGuard(); }
-    void putBackLiftedItem() { drag_.putBackLiftedItem(); }
     void endStageDrag() { drag_.endStageDrag(); }
     DragSession& drag() { return drag_; }
 
@@ -210,7 +208,7 @@ class Ads : public rt::Clip, public RootFields {
 
   private:
     void registerFrameScripts();
-    void registerFields();
+    void registerFields(FieldRegistry& registry);
     void frame1Loader();
     void frame2Menu();
     void frame3Instructions();
@@ -222,7 +220,6 @@ class Ads : public rt::Clip, public RootFields {
     void showNavigationButton(std::string_view name, const RootOperation& handler);
 
     platform::PlatformServices& services_;
-    FieldRegistry& fields_;
     MyVar& state_;
     Inventory inventory_;
     DragSession drag_;

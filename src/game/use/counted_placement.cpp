@@ -60,11 +60,8 @@ bool Ads::placeCountedPart(int id, const rt::ClipPtr& content) {
         }
         if (part->visible()) continue;
         ++placed;
-        rt::Stage& stage = runtime().stage();
-        stage.setPointerVisible(true);
-        stage.stopDrag();
+        endStageDrag();
         if (auto proxy = childByName(root::called)) proxy->setAlpha(0);
-        stage.removeReleaseListener("hitfunscheck");
         placedParts.set(placed);
         setIconFrame(id, 1);
         takePart(*this, *item);

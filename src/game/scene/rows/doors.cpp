@@ -18,13 +18,14 @@ std::vector<ClipRow> doors() {
         // mv1: outer door, the lock for key 33, inner door, the siphon filling the can.
         {"Symbol13_70",
          {{1, {Stop{}, Door{.k = 14, .opened = "a2"}}},
-          {2, {Stop{}, GoIf{"KeyHitArr[3]", "a4"}}},
+          {2, {Stop{}, GoIf{.when = "KeyHitArr[3]", .label = "a4"}}},
           {3, {Lock{}}},
           {13, {Unlock{}}},
           {14, {Stop{}, Door{.k = 15, .opened = "a5"}}},
           {15,
-           {Stop{}, GoIf{"PetrolcanHitArr[3] & tube1_hitted", "a7"},
-            ShowIf{"petrolcan1", "PetrolcanHitArr[3]"}, ShowIf{"tube1", "tube1_hitted"}}},
+           {Stop{}, GoIf{.when = "PetrolcanHitArr[3] & tube1_hitted", .label = "a7"},
+            ShowIf{.child = "petrolcan1", .when = "PetrolcanHitArr[3]"},
+            ShowIf{.child = "tube1", .when = "tube1_hitted"}}},
           {16, {Lock{}}},
           {51, {Unlock{}}},
           {52,
@@ -72,7 +73,7 @@ std::vector<ClipRow> doors() {
                            .by = TakenBy::Press}}}}},
         // mv3: the glass (15) breaks the seal; the tool comes back, then the hatch opens.
         {"Symbol4_46",
-         {{1, {Stop{}, GoIf{"GlassHitArr[1]", "a3"}}},
+         {{1, {Stop{}, GoIf{.when = "GlassHitArr[1]", .label = "a3"}}},
           {2, {Lock{}}},
           {15,
            {Stop{},
@@ -89,7 +90,7 @@ std::vector<ClipRow> doors() {
         // mv20: the sickle (24) clears the lid; behind it the bucket (31) comes by itself (the
         // picture in the crate goes either way), and its fly-in unlocks input.
         {"Symbol36_348",
-         {{1, {Stop{}, GoIf{"SickleHitArr[2]", "a3"}}},
+         {{1, {Stop{}, GoIf{.when = "SickleHitArr[2]", .label = "a3"}}},
           {2, {Lock{}}},
           {48,
            {Stop{},
@@ -97,11 +98,11 @@ std::vector<ClipRow> doors() {
             Door{.k = 13, .opened = "a5", .playFrom = "a4"}}},
           {49, {Lock{}}},
           {60,
-           {Stop{}, HideIf{"bucket1", {}},
+           {Stop{}, HideIf{.child = "bucket1", .when = {}},
             Give{.when = "!BucketTakeArr[1]", .sets = {"FrmArr[20]"}, .item = 31}}}}},
         // mv34: the handle (55) is fitted before the door opens.
         {"Symbol62_412",
-         {{1, {Stop{}, GoIf{"handle1_hitted", "a3"}}},
+         {{1, {Stop{}, GoIf{.when = "handle1_hitted", .label = "a3"}}},
           {2, {Lock{}}},
           {11, {Unlock{}}},
           {12, {Stop{}, Door{.k = 20, .opened = "a4"}}},
@@ -131,8 +132,10 @@ std::vector<ClipRow> doors() {
         // mv8: a plain door that closes again on every visit until the handle is taken; the
         // magnet (54) then draws the handle out.
         {"Symbol22_298",
-         {{1, {Stop{}, GoIf{"handle1Num", "a4"}, TapTo{"door1", "a2"}}},
-          {2, {Stop{}, GoIf{"MagnetHitArr[1]", "a4"}}},
+         {{1,
+           {Stop{}, GoIf{.when = "handle1Num", .label = "a4"},
+            TapTo{.instance = "door1", .label = "a2"}}},
+          {2, {Stop{}, GoIf{.when = "MagnetHitArr[1]", .label = "a4"}}},
           {3, {Lock{}}},
           {23, {Unlock{}}},
           {24,

@@ -15,9 +15,11 @@ constexpr const char* kKeyUsed = "KeyHitArr[4]";
 std::vector<ClipRow> finalDoor() {
     return {
         {"Symbol10_57",
-         {{1, {Stop{}, GoIf{kKeyUsed, "a5"}}},
-          {2, {Stop{}, GoIf{kKeyUsed, "a5"}, TapTo{"door1", "a3"}}},
-          {3, {Stop{}, GoIf{kKeyUsed, "a5"}}},
+         {{1, {Stop{}, GoIf{.when = kKeyUsed, .label = "a5"}}},
+          {2,
+           {Stop{}, GoIf{.when = kKeyUsed, .label = "a5"},
+            TapTo{.instance = "door1", .label = "a3"}}},
+          {3, {Stop{}, GoIf{.when = kKeyUsed, .label = "a5"}}},
           {4,
            {Lock{}, Call{"clearDownPressed"}, Call{"allremovedfuns"}, Call{"hideNavigationButtons"},
             Call{"clearTopCount"}, Call{"stopCountdownTimer"}, Call{"setGameOver"}}},

@@ -29,7 +29,7 @@ ClipRow selfAnimatingView(SelfAnimatingView view) {
     if (view.unlocksWithArrows) arrows.push_back(Unlock{});
     return {
         view.className,
-        {{1, {Stop{}, GoIf{view.startedBy, "a4"}}},
+        {{1, {Stop{}, GoIf{.when = view.startedBy, .label = "a4"}}},
          {2, {Stop{}}},
          {3, {Lock{}}},
          {view.buttonsFrame, std::move(arrows)},

@@ -12,10 +12,15 @@ namespace {
 
 // A ladder rope of the crate; the view is done once the fourth is taken. The ropes' taken flags
 // and LadderRopeTakeCount rise together, so "all four taken" is the count reaching 4.
-PickUp ladderRope(const char* instance, const char* taken) {
-    return PickUp{.instance = instance,
+struct LadderRope {
+    const char* instance;
+    const char* taken;
+};
+
+PickUp ladderRope(const LadderRope& rope) {
+    return PickUp{.instance = rope.instance,
                   .item = 60,
-                  .taken = taken,
+                  .taken = rope.taken,
                   .alsoSet = {{"FrmArr[27]",
                                "LadderRopeTakeArr[1] & LadderRopeTakeArr[2] & "
                                "LadderRopeTakeArr[3] & LadderRopeTakeArr[4]"}}};
@@ -131,14 +136,15 @@ std::vector<ClipRow> stepContents() {
                      .unlock = 29,
                      .stop = 30,
                      .atStop = {SetFlag{"SymbolClue3"}}}),
-        oneStepClip({.className = "Symbol52_393",
-                     .startedBy = "CrowbarHitArr[3]",
-                     .unlock = 28,
-                     .stop = 29,
-                     .atStop = {ladderRope("ladderrope1", "LadderRopeTakeArr[1]"),
-                                ladderRope("ladderrope2", "LadderRopeTakeArr[2]"),
-                                ladderRope("ladderrope3", "LadderRopeTakeArr[3]"),
-                                ladderRope("ladderrope4", "LadderRopeTakeArr[4]")}}),
+        oneStepClip(
+            {.className = "Symbol52_393",
+             .startedBy = "CrowbarHitArr[3]",
+             .unlock = 28,
+             .stop = 29,
+             .atStop = {ladderRope({.instance = "ladderrope1", .taken = "LadderRopeTakeArr[1]"}),
+                        ladderRope({.instance = "ladderrope2", .taken = "LadderRopeTakeArr[2]"}),
+                        ladderRope({.instance = "ladderrope3", .taken = "LadderRopeTakeArr[3]"}),
+                        ladderRope({.instance = "ladderrope4", .taken = "LadderRopeTakeArr[4]"})}}),
         oneStepClip({.className = "Symbol68_426",
                      .startedBy = "star1_hitted",
                      .unlock = 14,
@@ -257,7 +263,7 @@ std::vector<ClipRow> stepContents() {
 
         // The ladder target: the end of its step makes view 6 openable at once.
         {"ddsdgs_49",
-         {{1, {Stop{}, GoIf{"LadderHitArr[1]", "a3"}}},
+         {{1, {Stop{}, GoIf{.when = "LadderHitArr[1]", .label = "a3"}}},
           {2, {Lock{}}},
           {15, {Unlock{}, ArmViews{"Bg1_Fun"}}},
           {16, {Stop{}}}}},

@@ -8,7 +8,8 @@ ClipRow steppedClip(std::string_view className, std::vector<StepFrames> steps,
                     std::vector<FrameSteps> more) {
     ClipRow row{className, {}};
     std::vector<Step> first{Stop{}};
-    if (!steps.empty()) first.push_back(GoIf{steps.front().startedBy, steps.front().stopLabel});
+    if (!steps.empty())
+        first.push_back(GoIf{.when = steps.front().startedBy, .label = steps.front().stopLabel});
     row.frames.push_back({1, std::move(first)});
     for (std::size_t k = 0; k < steps.size(); ++k) {
         StepFrames& step = steps[k];
@@ -17,7 +18,7 @@ ClipRow steppedClip(std::string_view className, std::vector<StepFrames> steps,
         std::vector<Step> atStop{Stop{}};
         for (Step& s : step.atStop) atStop.push_back(std::move(s));
         if (k + 1 < steps.size()) {
-            atStop.push_back(GoIf{steps[k + 1].startedBy, steps[k + 1].stopLabel});
+            atStop.push_back(GoIf{.when = steps[k + 1].startedBy, .label = steps[k + 1].stopLabel});
         }
         row.frames.push_back({step.stop, std::move(atStop)});
     }
