@@ -45,8 +45,15 @@ SDL_Rect pixelRect(const rt::Rect& r) {
 }  // namespace
 
 TexturePtr FramePainter::makeTarget(int width, int height) const {
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, width, height));
+    // A base copied onto the window's surface has the surface's format: a plain copy of rows.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (keeping_ == Keeping::WindowSurface && window) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
+            format = surface->format->format;
+    }
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!texture) {
         throw std::runtime_error(std::string("cannot make a render target: ") + SDL_GetError());
     }
@@ -131,15 +138,23 @@ void FramePainter::paintRects(const rt::DrawList& list, const std::vector<rt::Re
     for (const rt::Rect& r : rects) {
         const SDL_Rect pixels = pixelRect(r);
         SDL_RenderSetClipRect(renderer_, &pixels);
-        if (under) {
+        // The topmost opaque box over all of the rectangle hides everything beneath it.
+        std::size_t first = from;
+        bool hidden = false;
+        for (std::size_t i = to; i > from && !hidden; --i) {
+            hidden =
+                bounds[i - 1].intersects(r) && drawer_.hides(list[i - 1], pixels, scaleX_, scaleY_);
+            if (hidden) first = i - 1;
+        }
+        if (!hidden && under) {
             SDL_RenderCopy(renderer_, under, &pixels, &pixels);
-        } else {
+        } else if (!hidden) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &pixels);
         }
         inRect_.clear();
-        for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t i = first; i < to; ++i) {
             if (bounds[i].intersects(r)) inRect_.push_back(list[i]);
         }
         drawer_.render(inRect_, scaleX_, scaleY_);

@@ -62,7 +62,8 @@ SoftwareCanvas::SoftwareCanvas(const std::filesystem::path& fontRegular,
     if (!renderer_) {
         throw std::runtime_error(std::string("cannot make software renderer: ") + SDL_GetError());
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), fontRegular, fontBold);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), fontRegular, fontBold,
+                                            TextCache::Limits{}, surface_.get());
 }
 
 void SoftwareCanvas::draw(const rt::DrawList& list, rt::Color background) {

@@ -1,5 +1,7 @@
 #include "app/render/sdl_renderer.hpp"
 
+#include "app/render/pixel_blend.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -14,6 +16,10 @@ constexpr double kGlowAlpha = 0.9;        // at the outline
 constexpr double kGlowStrokeAlpha = 0.6;  // over lines and unfilled outlines
 constexpr int kMaxTextPx = 512;           // larger text is stretched from this size
 
+rt::Color textColor(const rt::DrawCommand& cmd) {
+    return cmd.shape->fill.value_or(rt::Color{0, 0, 0, 255});
+}
+
 std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
@@ -21,11 +27,12 @@ std::uint8_t channel(double v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegular,
-                         std::filesystem::path fontBold, TextCache::Limits textLimits)
-    : renderer_(renderer), text_(renderer, fontRegular, fontBold, textLimits) {
+                         std::filesystem::path fontBold, TextCache::Limits textLimits,
+                         SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), text_(renderer, fontRegular, fontBold, textLimits) {
     if (!renderer_) throw std::invalid_argument("SdlRenderer needs an SDL_Renderer");
     SDL_RendererInfo info{};
-    snapToPixels_ =
+    software_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
@@ -41,12 +48,50 @@ const SdlRenderer::Geometry& SdlRenderer::build(const rt::DrawList& list, double
     geometry_.clear();
     text_.beginFrame();
     meshes_.endFrame();
+    if (software_) readDrawingState();
     const rt::Matrix toPixels{scaleX, 0, 0, scaleY, 0, 0};
     for (const rt::DrawCommand& cmd : list) {
         if (!cmd.shape || !(cmd.alpha > 0)) continue;
         addShape(cmd, toPixels * cmd.transform, scaleX, scaleY);
     }
     return geometry_;
+}
+
+void SdlRenderer::readDrawingState() {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &clip_);
+    } else {
+        clip_ = {0, 0, viewport.w, viewport.h};
+    }
+    geometry_.blendInto = nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (SDL_GetRenderTarget(renderer_) || scaleX != 1 || scaleY != 1) return;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* output = window ? SDL_GetWindowSurface(window) : surface_;
+    if (!canBlendInto(output)) return;
+    geometry_.blendInto = output;
+    geometry_.blendClip = {clip_.x + viewport.x, clip_.y + viewport.y, clip_.w, clip_.h};
+    SDL_IntersectRect(&geometry_.blendClip, &viewport, &geometry_.blendClip);
+    geometry_.blendOrigin = {viewport.x, viewport.y};
+}
+
+void SdlRenderer::blend(SDL_Renderer* renderer, const Geometry& geometry,
+                        const Geometry::Batch& batch) {
+    SDL_RenderFlush(renderer);  // what SDL holds queued goes first
+    SDL_Surface* surface = geometry.blendInto;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    for (int i = batch.firstRect; i < batch.firstRect + batch.rectCount; ++i) {
+        const SDL_FRect& f = geometry.rects[static_cast<std::size_t>(i)];
+        // Whole pixels, as SDL takes them.
+        SDL_Rect r{static_cast<int>(f.x) + geometry.blendOrigin.x,
+                   static_cast<int>(f.y) + geometry.blendOrigin.y, static_cast<int>(f.w),
+                   static_cast<int>(f.h)};
+        if (SDL_IntersectRect(&r, &geometry.blendClip, &r)) blendRect(surface, r, batch.color);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
@@ -57,12 +102,13 @@ void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
             SDL_SetRenderDrawBlendMode(renderer,
                                        b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
+        if (b.rects && !b.opaque && geometry.blendInto) {
+            blend(renderer, geometry, b);
+            continue;
+        }
         if (b.rects) {
-            for (int i = b.firstRect; i < b.firstRect + b.rectCount; ++i) {
-                const Geometry::FlatRect& r = geometry.rects[static_cast<std::size_t>(i)];
-                SDL_SetRenderDrawColor(renderer, r.color.r, r.color.g, r.color.b, r.color.a);
-                SDL_RenderFillRectF(renderer, &r.rect);
-            }
+            SDL_SetRenderDrawColor(renderer, b.color.r, b.color.g, b.color.b, b.color.a);
+            SDL_RenderFillRectsF(renderer, geometry.rects.data() + b.firstRect, b.rectCount);
             continue;
         }
         SDL_RenderGeometry(renderer, b.texture, geometry.vertices.data() + b.firstVertex,
@@ -95,6 +141,22 @@ rt::Rect SdlRenderer::pixelBounds(const rt::DrawCommand& cmd, double scaleX, dou
             std::ceil(r.bottom) + 1};
 }
 
+bool SdlRenderer::hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX,
+                        double scaleY) {
+    const rt::Shape* s = cmd.shape;
+    if (!s || s->kind == rt::ShapeKind::Text || !s->fill || s->fill->a != 255 || cmd.alpha < 1) {
+        return false;
+    }
+    const rt::Matrix device = rt::Matrix{scaleX, 0, 0, scaleY, 0, 0} * cmd.transform;
+    if (std::abs(device.b) >= 1e-12 || std::abs(device.c) >= 1e-12) return false;
+    const ShapeMesh* mesh = meshFor(*s, device);
+    if (!mesh || !mesh->fillRect) return false;
+    // The pixels it fills however its edges are rounded.
+    const rt::Rect box = device.apply(*mesh->fillRect);
+    return std::ceil(box.left) <= area.x && std::ceil(box.top) <= area.y &&
+           std::floor(box.right) >= area.x + area.w && std::floor(box.bottom) >= area.y + area.h;
+}
+
 void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                            double scaleY) {
     const rt::Shape& s = *cmd.shape;
@@ -111,7 +173,7 @@ void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device,
         if (upright && mesh->fillRect) {
             emitRect(device.apply(*mesh->fillRect), *s.fill, cmd.alpha);
         } else {
-            emit(mesh->fill, device, *s.fill, cmd.alpha);
+            emit(mesh->fill, device, *s.fill, cmd.alpha, mesh->convexFill);
         }
     }
     const bool stroked = !mesh->stroke.empty();
@@ -158,7 +220,10 @@ bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device
     if (exactPx < 2) return false;
     const int px = static_cast<int>(std::min<long>(std::lround(exactPx), kMaxTextPx));
 
-    tex = text_.get(str, px, s.bold, s.align);
+    // The software renderer copies text in its own colour far quicker than it tints white text.
+    const rt::Color color = textColor(cmd);
+    tex = software_ ? text_.get(str, px, s.bold, s.align, {color.r, color.g, color.b, 255})
+                    : text_.get(str, px, s.bold, s.align);
     if (!tex.texture) return false;
 
     // The texture's size in shape units, placed in the box.
@@ -196,9 +261,11 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
     rt::Point corners[4];
     if (!placeText(cmd, device, tex, corners)) return;
 
-    const rt::Color color = cmd.shape->fill.value_or(rt::Color{0, 0, 0, 255});
-    const SDL_Color tint{color.r, color.g, color.b, channel(color.a * cmd.alpha)};
-    if (tint.a == 0) return;
+    const rt::Color color = textColor(cmd);
+    const std::uint8_t alpha = channel(color.a * cmd.alpha);
+    if (alpha == 0) return;
+    const SDL_Color tint =
+        software_ ? SDL_Color{255, 255, 255, alpha} : SDL_Color{color.r, color.g, color.b, alpha};
 
     auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture != tex.texture) {
@@ -227,28 +294,76 @@ void SdlRenderer::emitRect(const rt::Rect& box, rt::Color color, double alpha) {
     const rt::Point topLeft = pixel({box.left, box.top});
     const rt::Point bottomRight = pixel({box.right, box.bottom});
     if (!(bottomRight.x > topLeft.x && bottomRight.y > topLeft.y)) return;
-    const bool opaque = channel(a) == 255;
+    rectBatch({color.r, color.g, color.b, channel(a)}).rectCount += 1;
+    geometry_.rects.push_back({static_cast<float>(topLeft.x), static_cast<float>(topLeft.y),
+                               static_cast<float>(bottomRight.x - topLeft.x),
+                               static_cast<float>(bottomRight.y - topLeft.y)});
+}
+
+SdlRenderer::Geometry::Batch& SdlRenderer::rectBatch(SDL_Color color) {
     auto& batches = geometry_.batches;
-    if (batches.empty() || !batches.back().rects || batches.back().opaque != opaque) {
+    const auto same = [&](const SDL_Color& c) {
+        return c.r == color.r && c.g == color.g && c.b == color.b && c.a == color.a;
+    };
+    if (batches.empty() || !batches.back().rects || !same(batches.back().color)) {
         Geometry::Batch batch;
-        batch.opaque = opaque;
+        batch.opaque = color.a == 255;
         batch.rects = true;
+        batch.color = color;
         batch.firstRect = static_cast<int>(geometry_.rects.size());
         batches.push_back(batch);
     }
-    geometry_.rects.push_back({{static_cast<float>(topLeft.x), static_cast<float>(topLeft.y),
-                                static_cast<float>(bottomRight.x - topLeft.x),
-                                static_cast<float>(bottomRight.y - topLeft.y)},
-                               {color.r, color.g, color.b, channel(a)}});
-    ++batches.back().rectCount;
+    return batches.back();
 }
 
-void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color,
-                       double alpha) {
+void SdlRenderer::emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color,
+                            bool convex) {
+    corners_.clear();
+    for (const rt::Point& point : mesh.points) {
+        const rt::Point p = pixel(toPixels.apply(point));
+        corners_.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+    }
+    const auto corner = [&](std::size_t i) {
+        return corners_[static_cast<std::size_t>(mesh.indices[i])];
+    };
+    spans_.begin(clip_);
+    if (convex) {
+        // The same polygon cut into a strip from its top corner down, as it lies on the screen:
+        // the same pixels, each triangle a few rows rather than the whole height.
+        const auto top = static_cast<std::size_t>(
+            std::min_element(corners_.begin(), corners_.end(),
+                             [](const SDL_Point& l, const SDL_Point& r) {
+                                 return l.y < r.y || (l.y == r.y && l.x < r.x);
+                             }) -
+            corners_.begin());
+        const auto at = [&](int k) {
+            return corners_[(top + static_cast<std::size_t>(k)) % corners_.size()];
+        };
+        zigzagStrip(static_cast<int>(corners_.size()),
+                    [&](int a, int b, int c) { spans_.add(at(a), at(b), at(c)); });
+    } else {
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            spans_.add(corner(i), corner(i + 1), corner(i + 2));
+        }
+    }
+    Geometry::Batch& batch = rectBatch(color);
+    const std::size_t before = geometry_.rects.size();
+    spans_.finish(geometry_.rects);
+    batch.rectCount += static_cast<int>(geometry_.rects.size() - before);
+    if (batch.rectCount == 0) geometry_.batches.pop_back();  // covers no pixel in the clip
+}
+
+void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha,
+                       bool convex) {
     const double a = color.a * alpha;
     if (mesh.empty() || a < 0.5) return;
-    const bool opaque = channel(a) == 255 && std::all_of(mesh.weights.begin(), mesh.weights.end(),
-                                                         [](float w) { return w >= 1.0F; });
+    const bool flat =
+        std::all_of(mesh.weights.begin(), mesh.weights.end(), [](float w) { return w >= 1.0F; });
+    if (flat && software_) {
+        emitSpans(mesh, toPixels, {color.r, color.g, color.b, channel(a)}, convex);
+        return;
+    }
+    const bool opaque = flat && channel(a) == 255;
     auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture || batches.back().rects ||
         batches.back().opaque != opaque) {

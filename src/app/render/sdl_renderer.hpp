@@ -1,5 +1,6 @@
 // Draws the runtime's draw list with an SDL_Renderer: shapes as triangles tessellated once per
-// shape, upright square boxes as rectangles, text as textured quads.
+// shape, upright square boxes as rectangles, text as textured quads. In SDL's software renderer
+// flat-colour triangles are filled as the rectangles of the pixels they cover (SpanFill).
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/render/shape_meshes.hpp"
+#include "app/render/span_fill.hpp"
 #include "app/render/text_cache.hpp"
 #include "runtime/draw_list.hpp"
 
@@ -17,16 +19,13 @@ namespace render {
 class SdlRenderer {
   public:
     // One frame in output pixels: runs of triangles, each drawn with one SDL_RenderGeometry
-    // call, and runs of flat rectangles.
+    // call, and runs of rectangles of one colour, each drawn with one SDL_RenderFillRectsF.
     struct Geometry {
-        struct FlatRect {
-            SDL_FRect rect;
-            SDL_Color color;
-        };
         struct Batch {
             SDL_Texture* texture = nullptr;  // null for flat colour; else owned by the text cache
             bool opaque = false;             // flat and every vertex opaque: drawn unblended
             bool rects = false;              // a run of `rects` rather than triangles
+            SDL_Color color{};               // the rectangles' colour
             int firstVertex = 0;
             int vertexCount = 0;
             int firstIndex = 0;
@@ -36,8 +35,14 @@ class SdlRenderer {
         };
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        std::vector<FlatRect> rects;
+        std::vector<SDL_FRect> rects;
         std::vector<Batch> batches;
+        // Where translucent rectangles are blended straight into the pixels (blendRect) rather
+        // than by SDL: the output surface, when the renderer draws onto it and blendRect can;
+        // else null. `blendClip` is the renderer's clip there, `blendOrigin` its viewport's.
+        SDL_Surface* blendInto = nullptr;
+        SDL_Rect blendClip{};
+        SDL_Point blendOrigin{};
 
         void clear() {
             vertices.clear();
@@ -48,15 +53,18 @@ class SdlRenderer {
         std::size_t triangles() const { return indices.size() / 3; }
     };
 
-    // The renderer must outlive this object. Throws std::runtime_error naming a font that is
+    // The renderer must outlive this object. `surface`: the surface a software renderer was made
+    // on (a window's renderer finds its own). Throws std::runtime_error naming a font that is
     // missing or does not open.
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegular,
-                std::filesystem::path fontBold, TextCache::Limits textLimits = {});
+                std::filesystem::path fontBold, TextCache::Limits textLimits = {},
+                SDL_Surface* surface = nullptr);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the list on top of what is there. scaleX and scaleY map stage units to output
-    // pixels on their own (the stage fills the output; the aspect is not kept).
+    // pixels on their own (the stage fills the output; the aspect is not kept). Only what lies
+    // inside the renderer's clip rectangle (or viewport) when the list is built is drawn.
     void render(const rt::DrawList& list, double scaleX, double scaleY);
 
     // The two halves of render(), apart for benchmarks and tests. The textures in the result
@@ -66,11 +74,17 @@ class SdlRenderer {
 
     // Where the command draws, in output pixels (empty when it draws nothing).
     rt::Rect pixelBounds(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+    // Whether the command paints every pixel of `area` (output pixels) in opaque colour,
+    // whatever lay beneath: an upright square box, opaque, over all of it.
+    bool hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX, double scaleY);
 
     const TextCache& textCache() const { return text_; }
     const ShapeMeshes& meshes() const { return meshes_; }
 
   private:
+    // A batch of translucent rectangles blended straight into `geometry.blendInto`.
+    static void blend(SDL_Renderer* renderer, const Geometry& geometry,
+                      const Geometry::Batch& batch);
     void addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                   double scaleY);
     void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);
@@ -78,22 +92,35 @@ class SdlRenderer {
     // The text's texture and the corners of its quad in output pixels; false when not drawn.
     bool placeText(const rt::DrawCommand& cmd, const rt::Matrix& device, TextCache::Texture& tex,
                    rt::Point (&corners)[4]);
-    void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha);
+    // `convex`: the mesh is the strip of a convex polygon whose corners are its points in order.
+    void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha,
+              bool convex = false);
     void emitRect(const rt::Rect& box, rt::Color color, double alpha);
+    // A new batch of rectangles in `color` unless the last one is.
+    Geometry::Batch& rectBatch(SDL_Color color);
+    // Flat-colour triangles in SDL's software renderer, as the rectangles they cover.
+    void emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color, bool convex);
     const ShapeMesh* meshFor(const rt::Shape& s, const rt::Matrix& device);
+    // Where the renderer draws now: its clip, and the surface blendRect may blend into.
+    void readDrawingState();
     rt::Point pixel(rt::Point p) const {
-        return snapToPixels_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
+        return software_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
     }
 
     SDL_Renderer* renderer_;
-    // SDL's software rasteriser drops the fraction of each vertex, and draws the quads it takes
-    // for rectangles with other rounding; whole pixels make the two agree (no cracks).
-    bool snapToPixels_ = false;
+    // SDL's software renderer. Its rasteriser drops the fraction of each vertex, and draws the
+    // quads it takes for rectangles with other rounding; whole pixels make the two agree (no
+    // cracks), and flat triangles are filled by SpanFill with the same coverage.
+    bool software_ = false;
+    SDL_Surface* surface_;  // the software renderer's own surface, when not a window's
+    SDL_Rect clip_{};       // the renderer's clip while building, in output pixels
+    SpanFill spans_;
     TextCache text_;
     ShapeMeshes meshes_;
     Geometry geometry_;
     // Scratch space, kept to spare allocations from frame to frame.
     std::vector<rt::Point> outline_;
+    std::vector<SDL_Point> corners_;
     Mesh mesh_;
 };
 

@@ -87,7 +87,7 @@ ShapeMesh tessellateShape(const rt::Shape& s, double pxPerUnit) {
             return m;
     }
     if (closed && s.fill && s.fill->a > 0) {
-        fillPolygon(m.fill, m.outline, convex);
+        m.convexFill = fillPolygon(m.fill, m.outline, convex);
         if (!m.fill.empty()) m.fillRect = square;
         for (const rt::Point& p : m.fill.points) m.bounds.include(p);
     }

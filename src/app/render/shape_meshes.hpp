@@ -14,6 +14,7 @@ namespace render {
 
 struct ShapeMesh {
     Mesh fill;                          // empty when the shape has no fill
+    bool convexFill = false;            // fill's points are the corners of a convex polygon
     Mesh stroke;                        // empty when it has no stroke
     std::vector<rt::Point> outline;     // the closed outline, for the glow band
     std::optional<rt::Rect> fillRect;   // a square-cornered box: filled as a rectangle when upright

@@ -205,33 +205,23 @@ double perimeter(std::span<const Point> outline) {
     return sum;
 }
 
-void fillPolygon(Mesh& mesh, std::span<const Point> outline, bool convex) {
+bool fillPolygon(Mesh& mesh, std::span<const Point> outline, bool convex) {
     std::vector<Point> pts = cleaned(outline, true);
     if (!convex) dropCollinear(pts);
-    if (pts.size() < 3) return;
+    if (pts.size() < 3) return false;
     const double area = signedArea(pts);
-    if (std::abs(area) < 1e-12) return;
+    if (std::abs(area) < 1e-12) return false;
     const double sign = area > 0 ? 1 : -1;
 
     const int base = static_cast<int>(mesh.points.size());
     for (const Point& p : pts) mesh.add(p);
     const int n = static_cast<int>(pts.size());
     if (convex || isConvex(pts, sign)) {
-        // A zigzag strip rather than a fan: no long slivers from one corner, which software
-        // rasterisers pay for by their bounding boxes, and which fold first when snapped.
-        int lo = 0, hi = n - 1;
-        for (bool fromLo = true; hi - lo >= 2; fromLo = !fromLo) {
-            if (fromLo) {
-                mesh.triangle(base + lo, base + lo + 1, base + hi);
-                ++lo;
-            } else {
-                mesh.triangle(base + lo, base + hi - 1, base + hi);
-                --hi;
-            }
-        }
-    } else {
-        earClip(mesh, pts, base, sign);
+        zigzagStrip(n, [&](int a, int b, int c) { mesh.triangle(base + a, base + b, base + c); });
+        return true;
     }
+    earClip(mesh, pts, base, sign);
+    return false;
 }
 
 void strokePath(Mesh& mesh, std::span<const Point> path, bool closed, double halfWidth,

@@ -38,9 +38,27 @@ void appendRoundRect(std::vector<rt::Point>& out, double x, double y, double w, 
 void appendEllipse(std::vector<rt::Point>& out, double x, double y, double w, double h,
                    double pxPerUnit);
 
+// The triangles of a convex polygon of `n` corners as a zigzag strip, by their corners' indices:
+// no long slivers from one corner, which software rasterisers pay for by their bounding boxes,
+// and which fold first when snapped.
+template <class Triangle>
+void zigzagStrip(int n, Triangle&& triangle) {
+    int lo = 0, hi = n - 1;
+    for (bool fromLo = true; hi - lo >= 2; fromLo = !fromLo) {
+        if (fromLo) {
+            triangle(lo, lo + 1, hi);
+            ++lo;
+        } else {
+            triangle(lo, hi - 1, hi);
+            --hi;
+        }
+    }
+}
+
 // Fills a simple polygon of either winding; concave ones are ear clipped. `convex` skips the
-// check when the caller knows.
-void fillPolygon(Mesh& mesh, std::span<const rt::Point> outline, bool convex = false);
+// check when the caller knows. True when the polygon was convex: then the points added are its
+// corners in order, joined by a strip of triangles.
+bool fillPolygon(Mesh& mesh, std::span<const rt::Point> outline, bool convex = false);
 
 // A stroke of half width `halfWidth` centred on the path, with round joins (and round caps when
 // open).

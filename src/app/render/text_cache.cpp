@@ -39,9 +39,9 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRe
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.text);
-    const std::size_t extra = (static_cast<std::size_t>(k.px) << 3) ^
-                              (static_cast<std::size_t>(k.bold) << 2) ^
-                              static_cast<std::size_t>(k.align);
+    const std::size_t extra =
+        (static_cast<std::size_t>(k.rgb) << 24) ^ (static_cast<std::size_t>(k.px) << 3) ^
+        (static_cast<std::size_t>(k.bold) << 2) ^ static_cast<std::size_t>(k.align);
     return h ^ (extra + 0x9e3779b9U + (h << 6) + (h >> 2));
 }
 
@@ -65,10 +65,13 @@ TTF_Font* TextCache::font(bool bold, int px) {
     return f;
 }
 
-TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::TextAlign align) {
+TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::TextAlign align,
+                                  SDL_Color color) {
     const bool multiline = text.find('\n') != std::string_view::npos;
     if (!multiline) align = rt::TextAlign::Left;  // one line: the box does the aligning
-    const KeyView key{text, px, bold, align};
+    const std::uint32_t rgb =
+        (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+    const KeyView key{text, px, bold, align, rgb};
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         Entry& e = *it->second;
@@ -79,15 +82,15 @@ TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::
     TTF_Font* f = font(bold, px);
     if (!f || text.empty()) return {};
     const std::string owned(text);
-    constexpr SDL_Color kWhite{255, 255, 255, 255};
+    const SDL_Color ink{color.r, color.g, color.b, 255};
     SurfacePtr surface;
     if (multiline) {
         TTF_SetFontWrappedAlign(f, align == rt::TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                    : align == rt::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_LEFT);
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, owned.c_str(), kWhite, 0));
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, owned.c_str(), ink, 0));
     } else {
-        surface.reset(TTF_RenderUTF8_Blended(f, owned.c_str(), kWhite));
+        surface.reset(TTF_RenderUTF8_Blended(f, owned.c_str(), ink));
     }
     if (!surface) return {};
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -96,7 +99,7 @@ TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 
     Entry e;
-    e.key = Key{owned, px, bold, align};
+    e.key = Key{owned, px, bold, align, rgb};
     e.texture = std::move(texture);
     e.width = surface->w;
     e.height = surface->h;

@@ -32,9 +32,12 @@ class TextCache {
     TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontRegular,
               const std::filesystem::path& fontBold, Limits limits);
 
-    // White text at `px` pixels (the vertices tint it). Empty when the text cannot be drawn.
-    // Textures used since `beginFrame` are kept until the next one, whatever the limits.
-    Texture get(std::string_view text, int px, bool bold, rt::TextAlign align);
+    // Text in `color` (its alpha is not used) at `px` pixels; white text can be tinted by the
+    // vertices, text in its own colour is drawn untinted, which SDL's software renderer copies
+    // several times quicker. Empty when the text cannot be drawn. Textures used since
+    // `beginFrame` are kept until the next one, whatever the limits.
+    Texture get(std::string_view text, int px, bool bold, rt::TextAlign align,
+                SDL_Color color = {255, 255, 255, 255});
     void beginFrame() { ++frame_; }
 
     std::size_t size() const { return lru_.size(); }
@@ -48,12 +51,14 @@ class TextCache {
         int px = 0;
         bool bold = false;
         rt::TextAlign align = rt::TextAlign::Left;
+        std::uint32_t rgb = 0xFFFFFF;
     };
     struct KeyView {
         std::string_view text;
         int px = 0;
         bool bold = false;
         rt::TextAlign align = rt::TextAlign::Left;
+        std::uint32_t rgb = 0xFFFFFF;
     };
     struct Hash {
         using is_transparent = void;
@@ -63,13 +68,14 @@ class TextCache {
     struct Equal {
         using is_transparent = void;
         bool operator()(const KeyView& x, const KeyView& y) const {
-            return x.px == y.px && x.bold == y.bold && x.align == y.align && x.text == y.text;
+            return x.px == y.px && x.bold == y.bold && x.align == y.align && x.rgb == y.rgb &&
+                   x.text == y.text;
         }
         bool operator()(const Key& x, const KeyView& y) const { return (*this)(view(x), y); }
         bool operator()(const KeyView& x, const Key& y) const { return (*this)(x, view(y)); }
         bool operator()(const Key& x, const Key& y) const { return (*this)(view(x), view(y)); }
     };
-    static KeyView view(const Key& k) { return {k.text, k.px, k.bold, k.align}; }
+    static KeyView view(const Key& k) { return {k.text, k.px, k.bold, k.align, k.rgb}; }
 
     struct Entry {
         Key key;

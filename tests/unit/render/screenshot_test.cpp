@@ -123,6 +123,122 @@ TEST_F(ScreenshotTest, BlendsAlphaOfColourAndCommand) {
     EXPECT_TRUE(near(pixelAt(canvas.surface(), 50, 250), {128, 128, 128}));
 }
 
+TEST_F(ScreenshotTest, TranslucentShapeBlendsOncePerPixel) {
+    // An ellipse and a turned box are many triangles; translucent over red, every pixel inside
+    // is blended once, as a translucent upright box is: no darker seams where triangles meet.
+    Scene scene;
+    scene.add(rect(0, 0, 800, 500, kRed));
+    Shape e;
+    e.kind = ShapeKind::Ellipse;
+    e.x = 100, e.y = 100, e.w = 300, e.h = 200;
+    e.fill = Color{0, 0, 255, 100};
+    scene.add(e);
+    scene.add(rect(-50, -50, 100, 100, Color{0, 0, 255, 100}), Matrix::compose(600, 250, 1, 1, 30));
+    scene.add(rect(500, 420, 40, 40, Color{0, 0, 255, 100}));
+    canvas.draw(scene.list());
+    const Pixels pixels(canvas.surface());
+    const Rgb box = pixels.at(520, 440);
+    EXPECT_FALSE(near(box, {255, 0, 0}));
+    for (int y = 140; y < 260; ++y) {
+        for (int x = 160; x < 340; ++x)
+            ASSERT_TRUE(near(pixels.at(x, y), box, 0)) << x << ", " << y;
+    }
+    for (int y = 230; y < 270; ++y) {
+        for (int x = 580; x < 620; ++x)
+            ASSERT_TRUE(near(pixels.at(x, y), box, 0)) << x << ", " << y;
+    }
+}
+
+TEST_F(ScreenshotTest, ShapesCoverWhatSdlsRasteriserCoversOfTheirTriangles) {
+    // Filled as spans (a convex outline cut anew from its top corner down), an ellipse, a
+    // turned box and a concave star cover exactly the pixels SDL's own software rasteriser
+    // covers drawing their meshes' triangles.
+    Shape e;
+    e.kind = ShapeKind::Ellipse;
+    e.x = -150, e.y = -90, e.w = 300, e.h = 180;
+    e.fill = kWhite;
+    Shape star;
+    star.kind = ShapeKind::Poly;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 40 : 100, t = i * std::numbers::pi / 5;
+        star.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    star.fill = kWhite;
+    const std::vector<std::pair<Shape, Matrix>> cases = {
+        {e, Matrix::compose(400, 250, 1, 1, 0)},
+        {e, Matrix::compose(400, 250, 1.3, 0.7, 37)},
+        {rect(-60, -30, 120, 60, kWhite), Matrix::compose(300, 200, 1, 1, 20)},
+        {star, Matrix::compose(500, 260, 1.5, 1.5, 11)},
+    };
+    render::SurfacePtr expected(
+        SDL_CreateRGBSurfaceWithFormat(0, 800, 500, 32, SDL_PIXELFORMAT_RGB888));
+    render::RendererPtr sdl(SDL_CreateSoftwareRenderer(expected.get()));
+    for (const auto& [shape, m] : cases) {
+        Scene scene;
+        scene.add(shape, m);
+        canvas.draw(scene.list());
+
+        render::ShapeMeshes meshes;  // as fine as the canvas makes them
+        const render::ShapeMesh& mesh =
+            meshes.get(shape, std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
+        std::vector<SDL_Vertex> vertices;
+        for (const rt::Point& p : mesh.fill.points) {
+            const rt::Point at = m.apply(p);
+            vertices.push_back(
+                {{static_cast<float>(std::round(at.x)), static_cast<float>(std::round(at.y))},
+                 {255, 255, 255, 255},
+                 {0, 0}});
+        }
+        SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
+        SDL_RenderClear(sdl.get());
+        SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(sdl.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           mesh.fill.indices.data(), static_cast<int>(mesh.fill.indices.size()));
+        SDL_RenderFlush(sdl.get());
+
+        const Pixels got(canvas.surface());
+        const Pixels want(expected.get());
+        int differ = 0;
+        for (int y = 0; y < 500; ++y) {
+            for (int x = 0; x < 800; ++x) differ += near(got.at(x, y), want.at(x, y), 0) ? 0 : 1;
+        }
+        EXPECT_EQ(differ, 0) << "shape " << (&shape - &cases[0].first);
+    }
+}
+
+TEST_F(ScreenshotTest, OnlyAnOpaqueUprightBoxOverAllOfAnAreaHidesIt) {
+    const SDL_Rect area{110, 120, 50, 30};
+    Shape rounded = rect(100, 100, 100, 100, kRed);
+    rounded.radius = 8;
+    Shape text;
+    text.kind = ShapeKind::Text;
+    text.x = 100, text.y = 100, text.w = 100, text.h = 100;
+    text.textSize = 40;
+    text.text = "H";
+    text.fill = kRed;
+    const struct {
+        Shape shape;
+        Matrix m;
+        double alpha;
+        bool hides;
+    } cases[] = {
+        {rect(100, 100, 100, 100, kRed), {}, 1, true},
+        {rect(110, 120, 50, 30, kRed), {}, 1, true},                      // exactly
+        {rect(110.5, 120, 50, 30, kRed), {}, 1, false},                   // an edge half in
+        {rect(120, 100, 100, 100, kRed), {}, 1, false},                   // part of it
+        {rect(100, 100, 100, 100, Color{255, 0, 0, 254}), {}, 1, false},  // translucent
+        {rect(100, 100, 100, 100, kRed), {}, 0.99, false},                // faded
+        {rect(-50, -50, 100, 100, kRed), Matrix::compose(135, 135, 2, 2, 1), 1, false},  // turned
+        {rect(0, 0, 50, 50, kRed), Matrix::compose(100, 100, 2, 2, 0), 1, true},         // scaled
+        {rounded, {}, 1, false},
+        {text, {}, 1, false},
+    };
+    for (const auto& c : cases) {
+        const rt::DrawCommand cmd{&c.shape, nullptr, c.m, c.alpha, false};
+        EXPECT_EQ(canvas.renderer().hides(cmd, area, 1, 1), c.hides) << (&c - cases);
+    }
+}
+
 TEST_F(ScreenshotTest, RotatedRectCoversTheRotatedPoint) {
     Scene scene;
     // 100 x 20 about its centre, turned upright.
@@ -275,8 +391,8 @@ TEST_F(ScreenshotTest, TextOverrideAndRotation) {
     EXPECT_EQ(beside, 0);
 }
 
-TEST_F(ScreenshotTest, OneTextureServesEveryColour) {
-    // The cache holds white text and the vertices tint it, so the colours must not leak.
+TEST_F(ScreenshotTest, TextColoursDoNotLeak) {
+    // The same text in three colours: a texture kept for one must not show in another's.
     Scene scene;
     Shape t;
     t.kind = ShapeKind::Text;
