@@ -3,13 +3,12 @@
 #include "game/inventory/drag_session.hpp"
 
 #include <string>
+#include <utility>
 
-#include "game/inventory/counted_items.hpp"
 #include "game/inventory/examinable_items.hpp"
 #include "game/inventory/inventory.hpp"
-#include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
-#include "game/use/use_rules.hpp"
+#include "game/state/counted_parts.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -29,22 +28,26 @@ std::shared_ptr<rt::Clip> clipOf(const rt::Handle<rt::DisplayObject>& handle) {
 
 }  // namespace
 
-DragSession::DragSession(Ads& root, DragFields& fields, Inventory& inventory)
-    : root_(root), fields_(fields), inventory_(inventory) {}
+DragSession::DragSession(rt::Clip& root, DragFields& fields, const MyVar& state,
+                         const SoundEffects& sounds, InputLock& input, Inventory& inventory,
+                         UseRuleResolver applyUseRule)
+    : root_(root),
+      fields_(fields),
+      state_(state),
+      sounds_(sounds),
+      input_(input),
+      inventory_(inventory),
+      applyUseRule_(std::move(applyUseRule)) {}
 
 void DragSession::press(const rt::TouchEvent& event) {
-    root_.playSound("Button");
+    sounds_.play("Button");
     if (fields_.coomonboo) return;
     auto pressed = std::dynamic_pointer_cast<rt::Clip>(event.currentTarget);
     auto proxy = root_.child<rt::Clip>(root::called);
     auto panel = root_.child<rt::Clip>(root::panel);
     if (!pressed || !proxy || !panel) return;
     fields_.coomonboo = true;
-    fields_.ans = std::stoi(pressed->name().substr(2));
-    anothermov = pressed;
-    dummymovieclip = proxy;
-    proxy->vars()["id"] = pressed->number("id");
-    proxy->gotoAndStop(fields_.ans);
+    hold(pressed, proxy);
     rt::Stage& stage = root_.runtime().stage();
     const rt::Point pointer = stage.pointer();
     fields_.valx = pointer.x;
@@ -62,9 +65,9 @@ void DragSession::press(const rt::TouchEvent& event) {
     }
 
     if (const CountedItem* counted = countedItem(fields_.ans)) {
-        const int& held = root_.state().*counted->count;
+        const int& held = state_.*counted->count;
         if (held >= 1) {
-            liftPart(root_, *counted);
+            inventory_.liftPart(*counted);
             pressed->gotoAndStop(held <= 0 ? 2 : 1);
         }
     } else {
@@ -76,8 +79,16 @@ void DragSession::press(const rt::TouchEvent& event) {
     stage.addReleaseListener(std::string(kReleaseKey), [this](rt::Point) { release(); });
 }
 
+void DragSession::hold(const rt::ClipPtr& pressed, const rt::ClipPtr& proxy) {
+    fields_.ans = std::stoi(pressed->name().substr(2));
+    anothermov = pressed;
+    dummymovieclip = proxy;
+    proxy->vars()["id"] = pressed->number("id");
+    proxy->gotoAndStop(fields_.ans);
+}
+
 void DragSession::closePanel() {
-    root_.playSound("Button");
+    sounds_.play("Button");
     inventory_.restIcons();
     fields_.DragClip = false;
     auto panel = root_.child<rt::Clip>(root::panel);
@@ -88,20 +99,20 @@ void DragSession::closePanel() {
 
 void DragSession::release() {
     if (fields_.abcdefgh) return;
-    if (applyFirstUseRule(root_)) return;
+    if (auto proxy = dummymovieclip.lock(); proxy && applyUseRule_(*proxy)) return;
     failDrop();
 }
 
 void DragSession::failDrop() {
-    if (const CountedItem* counted = countedItem(fields_.ans)) giveBackPart(root_, *counted);
-    root_.playSound("Refused");
+    if (const CountedItem* counted = countedItem(fields_.ans)) inventory_.giveBackPart(*counted);
+    sounds_.play("Refused");
     flyBack();
     fields_.abcdefgh = true;
     root_.delay(kDropGuardMs, [this] { endDropGuard(); });
 }
 
 void DragSession::putBackLiftedItem() {
-    if (const CountedItem* counted = countedItem(fields_.ans)) giveBackPart(root_, *counted);
+    if (const CountedItem* counted = countedItem(fields_.ans)) inventory_.giveBackPart(*counted);
     endStageDrag();
     if (auto proxy = root_.childByName(root::called)) proxy->setX(kProxyAwayX);
     if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
@@ -137,7 +148,7 @@ void DragSession::consume() {
 }
 
 void DragSession::flyBack() {
-    root_.DisabledFunc();
+    input_.lock();
     endStageDrag();
     if (auto proxy = root_.childByName(root::called)) {
         root_.runtime().tweens().to(proxy, kReturnSeconds, {.x = fields_.valx, .y = fields_.valy},
@@ -147,7 +158,7 @@ void DragSession::flyBack() {
 }
 
 void DragSession::showItems() {
-    root_.EnabledFunc();
+    input_.unlock();
     if (auto pressed = clipOf(anothermov)) pressed->gotoAndStop(1);
     if (auto proxy = root_.childByName(root::called)) proxy->setX(kProxyAwayX);
     inventory_.showAll();

@@ -4,21 +4,34 @@
 // the rule table (use/use_rules.hpp), the consumption of what was used, the inventory.
 #pragma once
 
+#include <functional>
+
+#include "game/shell/input_lock.hpp"
+#include "game/shell/sound_effects.hpp"
+#include "game/state/my_var.hpp"
 #include "game/state/root_fields.hpp"
+#include "runtime/clip.hpp"
 #include "runtime/display_object.hpp"
 #include "runtime/handle.hpp"
 
 namespace game {
 
-class Ads;
 class Inventory;
+
+// Applies the first use rule that holds for the proxy dropped; false when none does.
+using UseRuleResolver = std::function<bool(const rt::DisplayObject& proxy)>;
 
 class DragSession {
   public:
-    DragSession(Ads& root, DragFields& fields, Inventory& inventory);
+    // `root` is the root clip, which holds the proxy `called` and the examine panel `panel`.
+    DragSession(rt::Clip& root, DragFields& fields, const MyVar& state, const SoundEffects& sounds,
+                InputLock& input, Inventory& inventory, UseRuleResolver applyUseRule);
 
     // A press on the bar's item clip: the examine panel opens on it, or it is lifted.
     void press(const rt::TouchEvent& event);
+    // The item clip `pressed` (md<id>) is held: the proxy, which the player drags, shows its
+    // picture and carries its id.
+    void hold(const rt::ClipPtr& pressed, const rt::ClipPtr& proxy);
     // The examine panel's close button.
     void closePanel();
     // The release of a lifted item: the first use rule that holds, or a failed drop. Ignored
@@ -42,13 +55,16 @@ class DragSession {
     void showItems();
     void endDropGuard();
 
+  private:
+    rt::Clip& root_;
+    DragFields& fields_;
+    const MyVar& state_;
+    const SoundEffects& sounds_;
+    InputLock& input_;
+    Inventory& inventory_;
+    UseRuleResolver applyUseRule_;
     rt::Handle<rt::DisplayObject> anothermov;      // the item clip pressed
     rt::Handle<rt::DisplayObject> dummymovieclip;  // the proxy that is dragged
-
-  private:
-    Ads& root_;
-    DragFields& fields_;
-    Inventory& inventory_;
 };
 
 }  // namespace game

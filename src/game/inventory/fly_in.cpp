@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "game/inventory/inventory.hpp"
-#include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
 #include "game/use/tools.hpp"
 #include "runtime/runtime.hpp"
@@ -20,7 +19,7 @@ constexpr double kParkedX = -500;
 }  // namespace
 
 void Inventory::take(int id) {
-    root_.playSound("Button");
+    sounds_.play("Button");
     // The list holds an id once: taking one that is already held brings it to the front.
     std::vector<int>& array = fields_.array;
     std::erase(array, id);
@@ -33,7 +32,7 @@ void Inventory::take(int id) {
     if (!proxy) return;
     if (auto pictures = std::dynamic_pointer_cast<rt::Clip>(proxy)) pictures->gotoAndStop(id);
     proxy->setAlpha(1);
-    root_.DisabledFunc();
+    input_.lock();
     const bool isShort = fliesInShort(state_, id);
     if (isShort) markShortFlyIn(state_, id);
     rt::Sequence flight(proxy);
@@ -53,11 +52,11 @@ void Inventory::take(int id) {
 }
 
 void Inventory::holdInput() {
-    root_.DisabledFunc();
+    input_.lock();
 }
 
 void Inventory::land(const rt::DisplayPtr& proxy) {
-    root_.DisabledFunc();
+    input_.lock();
     proxy->setX(kParkedX);
     settleSlots();
     barView_.showFirst(count());
@@ -75,7 +74,7 @@ void Inventory::settleSlots() {
             item->setAlpha(1);
         }
     }
-    root_.EnabledFunc();
+    input_.unlock();
 }
 
 }  // namespace game

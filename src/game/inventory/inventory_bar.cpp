@@ -1,8 +1,8 @@
 // The inventory bar: item clips in their slots, their resting look, their arming and disarming.
 #include <algorithm>
 
+#include "game/inventory/drag_session.hpp"
 #include "game/inventory/inventory.hpp"
-#include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
 #include "runtime/runtime.hpp"
 
@@ -13,8 +13,14 @@ constexpr double kConsumedItemX = -500;
 
 }  // namespace
 
-Inventory::Inventory(Ads& root, InventoryFields& fields, MyVar& state)
-    : root_(root), fields_(fields), state_(state), barControls_(root.runtime(), barView_, fields) {}
+Inventory::Inventory(rt::Clip& root, InventoryFields& fields, MyVar& state,
+                     const SoundEffects& sounds, InputLock& input)
+    : root_(root),
+      fields_(fields),
+      state_(state),
+      sounds_(sounds),
+      input_(input),
+      barControls_(root.runtime(), barView_, fields) {}
 
 void Inventory::restIcons() {
     auto content = root_.findPath(root::pannals_content.dotted());
@@ -47,15 +53,14 @@ void Inventory::arm(DragSession& drag) {
         if (auto item = content->childByName(root::itemClipName(id))) {
             item->vars()["id"] = static_cast<double>(id);
             item->setButtonLook(true);
-            item->addTouchListener(
-                rt::TouchKind::Press, "pannalscontentclicks",
-                [this](const rt::TouchEvent& e) { root_.pannalscontentclicks(e); });
+            item->addTouchListener(rt::TouchKind::Press, "pannalscontentclicks",
+                                   [&drag](const rt::TouchEvent& e) { drag.press(e); });
         }
     }
     if (auto close = root_.findPath(root::panel_btn.dotted())) {
         close->setButtonLook(true);
         close->addTouchListener(rt::TouchKind::Press, "btncloserfuns",
-                                [this](const rt::TouchEvent&) { root_.btncloserfuns(); });
+                                [&drag](const rt::TouchEvent&) { drag.closePanel(); });
     }
     auto bar = root_.childByName(root::pannals);
     barView_.attach(bar);

@@ -1,5 +1,6 @@
 #include "game/shell/ads.hpp"
 
+#include "game/use/use_rules.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
@@ -9,10 +10,12 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol, platform::PlatformServi
     : rt::Clip(runtime, symbol),
       services_(services),
       state_(state),
-      inventory_(*this, *this, state),
-      drag_(*this, *this, inventory_),
-      clock_(*this, *this, state),
+      input_(runtime.stage()),
       sounds_(services, *this),
+      inventory_(*this, *this, state, sounds_, input_),
+      drag_(*this, *this, state, sounds_, input_, inventory_,
+            [this](const rt::DisplayObject& proxy) { return applyFirstUseRule(*this, proxy); }),
+      clock_(*this, *this, state),
       advertising_(*this, *this, services),
       walkthrough_(*this, state, services, sounds_),
       engagement_(services, sounds_),

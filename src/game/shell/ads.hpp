@@ -1,9 +1,11 @@
 // The root clip: the application, its eleven screens and every handler more than one clip uses.
-// It owns its parts: the inventory (inventory/inventory.hpp), the drag session
-// (inventory/drag_session.hpp), the game clock (shell/game_clock.hpp), the sound effects
-// (shell/sound_effects.hpp) and the outside services: advertising (services/advertising.hpp),
-// the walkthrough video (services/walkthrough_video.hpp), push and rating
-// (services/engagement.hpp); the handlers of a part are one-line members that forward to it. Its
+// It owns its parts: the input lock (shell/input_lock.hpp), the sound effects
+// (shell/sound_effects.hpp), the inventory (inventory/inventory.hpp), the drag session
+// (inventory/drag_session.hpp), the game clock (shell/game_clock.hpp), the outside services:
+// advertising (services/advertising.hpp), the walkthrough video (services/walkthrough_video.hpp),
+// push and rating (services/engagement.hpp), and the save (state/game_save.hpp). Each part holds
+// references only to what it uses (the root clip as a plain clip, its own fields, the game
+// state, another part); the handlers of a part are one-line members that forward to it. Its
 // other member functions live in the folder of the subsystem they belong to.
 #pragma once
 
@@ -21,6 +23,7 @@
 #include "game/services/engagement.hpp"
 #include "game/services/walkthrough_video.hpp"
 #include "game/shell/game_clock.hpp"
+#include "game/shell/input_lock.hpp"
 #include "game/shell/root_children.hpp"
 #include "game/shell/root_operations.hpp"
 #include "game/shell/sound_effects.hpp"
@@ -51,9 +54,11 @@ class Ads : public rt::Clip, public RootFields {
     void playNow();
     void resetvaribl();
 
-    // --- input lock and lifecycle (shell/lifecycle.cpp)
-    void DisabledFunc();
-    void EnabledFunc();
+    // --- the input lock (shell/input_lock.hpp)
+    void DisabledFunc() { input_.lock(); }
+    void EnabledFunc() { input_.unlock(); }
+
+    // --- lifecycle (shell/lifecycle.cpp)
     void isConnectionOn();
     void onNetwork_ChangeHandler();
     void handleActivate();
@@ -107,6 +112,9 @@ class Ads : public rt::Clip, public RootFields {
     void zoomfun2(const rt::DisplayPtr&) { inventory_.holdInput(); }
     void forloop2(const rt::DisplayPtr& proxy) { inventory_.land(proxy); }
     void funloop() { inventory_.settleSlots(); }
+    // A counted item's part counter on its icon, and a further part taken zoomed in.
+    void showPartCount(const CountedItem& item) { inventory_.showPartCount(item); }
+    void zoomInPart(const CountedItem& item) { inventory_.zoomInPart(item); }
 
     // --- the drag session: pressing an item, the examine panel, the drop
     // (inventory/drag_session.hpp; the rule table: use/use_rules.hpp)
@@ -119,6 +127,7 @@ class Ads : public rt::Clip, public RootFields {
     void showobjects() { drag_.showItems(); }
     void boolabcdstru() { drag_.endDropGuard(); }
     void endStageDrag() { drag_.endStageDrag(); }
+    // The drag session itself, for a test that holds an item through it.
     DragSession& drag() { return drag_; }
 
     // --- the end of play's disarming (rooms/end_of_play.cpp)
@@ -221,10 +230,11 @@ class Ads : public rt::Clip, public RootFields {
 
     platform::PlatformServices& services_;
     MyVar& state_;
+    InputLock input_;
+    SoundEffects sounds_;
     Inventory inventory_;
     DragSession drag_;
     GameClock clock_;
-    SoundEffects sounds_;
     Advertising advertising_;
     WalkthroughVideo walkthrough_;
     Engagement engagement_;

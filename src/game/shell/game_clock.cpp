@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
 #include "game/shell/shell_clip_children.hpp"
 #include "runtime/runtime.hpp"
+#include "runtime/text_field.hpp"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
-GameClock::GameClock(Ads& root, ClockFields& fields, MyVar& state)
+GameClock::GameClock(rt::Clip& root, ClockFields& fields, const MyVar& state)
     : root_(root), fields_(fields), state_(state) {}
 
 void GameClock::tick() {
@@ -47,7 +47,7 @@ void GameClock::stopClock() {
 }
 
 void GameClock::beginCountdown() {
-    if (root_.gameStatus) {
+    if (fields_.gameStatus) {
         dropCountdown();
         return;
     }
@@ -58,7 +58,7 @@ void GameClock::beginCountdown() {
 void GameClock::countdownTick() {
     const ClockFields& f = fields_;
     if (f.timedeactive || !f.gametimeStart || f.gametimePause || state_.monVal ||
-        state_.Hint_clicked || countdownShowing() || root_.gameStatus) {
+        state_.Hint_clicked || countdownShowing() || f.gameStatus) {
         return;
     }
     fields_.timeCnt -= 1;

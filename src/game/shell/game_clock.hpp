@@ -13,11 +13,11 @@
 
 namespace game {
 
-class Ads;
-
 class GameClock {
   public:
-    GameClock(Ads& root, ClockFields& fields, MyVar& state);
+    // `root` is the root clip, which holds the clock text `timer_txt` and the countdown `nMc`;
+    // `state` tells whether a notice or a question is up.
+    GameClock(rt::Clip& root, ClockFields& fields, const MyVar& state);
 
     // A second of the clock: the clock and the score count on, the clock text shows it.
     void tick();
@@ -46,9 +46,9 @@ class GameClock {
     void resume();
 
   private:
-    Ads& root_;
+    rt::Clip& root_;
     ClockFields& fields_;
-    MyVar& state_;
+    const MyVar& state_;
     std::unique_ptr<rt::Timer> gid;   // the clock's one-second timer
     std::unique_ptr<rt::Timer> tInt;  // the interstitial countdown's one-second timer
 };

@@ -1,4 +1,4 @@
-// The input lock, activation and deactivation, the back key, quitting and the network watch.
+// Activation and deactivation, the back key, quitting and the network watch.
 #include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
 #include "game/state/my_var.hpp"
@@ -7,14 +7,6 @@
 namespace game {
 namespace {
 constexpr double kNoticeDelayMs = 2000;
-}
-
-void Ads::DisabledFunc() {
-    runtime().stage().setInputLocked(true);
-}
-
-void Ads::EnabledFunc() {
-    runtime().stage().setInputLocked(false);
 }
 
 void Ads::isConnectionOn() {

@@ -43,9 +43,11 @@ struct InventoryFields {
     int total;
 };
 
-// The game clock and score, with their pause, and the interstitial countdown.
+// The game clock and score, with their pause, and the interstitial countdown, which runs no
+// more once the game is over.
 struct ClockFields {
     bool gametimeStart;  // the game is in play: the clock may run
+    bool gameStatus;     // the game is over
     bool gametimePause;
     bool timedeactive;
     bool timerbool;
@@ -67,7 +69,6 @@ struct RootFields : DragFields, InventoryFields, ClockFields, SoundFields {
     // Every field at its initial value.
     RootFields();
 
-    bool gameStatus;
     bool once;
     bool hasWifi;
     bool hasMobile;

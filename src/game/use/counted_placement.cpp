@@ -2,10 +2,10 @@
 // the ladder in the examine panel. Parts are laid in number order; each placed part shows.
 #include <algorithm>
 
-#include "game/inventory/counted_items.hpp"
 #include "game/item_ids.hpp"
 #include "game/shell/ads.hpp"
 #include "game/shell/root_children.hpp"
+#include "game/state/counted_parts.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {

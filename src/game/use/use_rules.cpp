@@ -70,11 +70,10 @@ void apply(Ads& root, const UseRule& rule) {
 
 }  // namespace
 
-bool applyFirstUseRule(Ads& root, std::span<const UseRule> rules) {
-    auto proxy = root.drag().dummymovieclip.lock();
-    if (!proxy) return false;
+bool applyFirstUseRule(Ads& root, const rt::DisplayObject& dropped,
+                       std::span<const UseRule> rules) {
     for (const UseRule& rule : rules) {
-        if (!holds(root, rule, *proxy)) continue;
+        if (!holds(root, rule, dropped)) continue;
         apply(root, rule);
         return true;
     }

@@ -8,6 +8,7 @@
 
 #include "game/content_fault.hpp"
 #include "game/state/flag_ref.hpp"
+#include "runtime/display_object.hpp"
 #include "runtime/symbol.hpp"
 
 namespace game {
@@ -70,7 +71,9 @@ const rt::Symbol* useRuleTarget(const rt::SymbolLibrary& library, const Place& p
 // Every rule whose target, waiting label, hit area or played label the content lacks.
 std::vector<ContentFault> useRuleFaults(const rt::SymbolLibrary& library);
 
-// Tests `rules` in order against the item being dragged and applies the first that holds.
-bool applyFirstUseRule(Ads& root, std::span<const UseRule> rules = useRules());
+// Tests `rules` in order against the dragged item's proxy `dropped` and applies the first that
+// holds.
+bool applyFirstUseRule(Ads& root, const rt::DisplayObject& dropped,
+                       std::span<const UseRule> rules = useRules());
 
 }  // namespace game

@@ -55,15 +55,12 @@ struct UseRulesTest : ::testing::Test {
     // The egg lifted and held over `path`, as a drag would leave it at the release.
     bool dropEggOver(const char* path) {
         auto proxy = root().child<rt::Clip>("called");
-        auto item = root().findPath("pannals.content.md29");
+        auto item = std::dynamic_pointer_cast<rt::Clip>(root().findPath("pannals.content.md29"));
         item->vars()["id"] = 29.0;
-        proxy->vars()["id"] = 29.0;
-        proxy->gotoAndStop(29);
-        root().drag().dummymovieclip = proxy;
-        root().drag().anothermov = item;
+        root().drag().hold(item, proxy);
         const rt::Point over = root().findPath(path)->stageBounds().centre();
         proxy->setPosition(over.x, over.y);
-        return game::applyFirstUseRule(root(), rules);
+        return game::applyFirstUseRule(root(), *proxy, rules);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "game/scene/kit/pick_up.hpp"
 
-#include "game/inventory/counted_items.hpp"
 #include "game/shell/ads.hpp"
+#include "game/state/counted_parts.hpp"
 #include "game/use/take_function.hpp"
 #include "runtime/runtime.hpp"
 
@@ -20,11 +20,11 @@ void addPart(Ads& root, MyVar& state, const CountedItem& item) {
     int& count = state.*item.count;
     if (count <= 0) {
         ++count;
-        showPartCount(root, item);
+        root.showPartCount(item);
         root.subtakeInv(item.id);
     } else {
         ++count;
-        zoomInPart(root, item);
+        root.zoomInPart(item);
     }
 }
 
