@@ -7,10 +7,10 @@
 namespace render {
 namespace {
 
-// Entries not asked for in this many frames are dropped, and all once they hold more
-// rectangles than this (16 bytes each).
+// Entries not asked for in this many frames are dropped, and all once they hold more corners
+// and rectangles than this (8 and 16 bytes each).
 constexpr std::uint64_t kKeepFrames = 240;
-constexpr std::size_t kMaxKeptRects = 1 << 17;
+constexpr std::size_t kMaxKept = 1 << 17;
 // Shapes reaching further than this many pixels either way are not kept whole.
 constexpr int kMaxKeptSize = 4096;
 
@@ -40,37 +40,51 @@ void KeptSpans::fill(std::uint64_t id, const std::vector<SDL_Point>& corners, Tr
     }
 }
 
+std::size_t KeptSpans::Hash::operator()(const Key& k) const {
+    return static_cast<std::size_t>((k.id * 0x9e3779b97f4a7c15ULL) ^ k.corners);
+}
+
 const KeptSpans::Entry* KeptSpans::entryFor(std::uint64_t id, const std::vector<SDL_Point>& corners,
                                             Triangles triangles) {
     const SDL_Point at = corners.front();
-    Entry& e = entries_[id];
-    e.usedInFrame = frame_;
-    const bool same = e.corners.size() + 1 == corners.size() &&
-                      std::equal(e.corners.begin(), e.corners.end(), corners.begin() + 1,
-                                 [&](SDL_Point kept, SDL_Point p) {
-                                     const SDL_Point d = p - at;
-                                     return kept.x == d.x && kept.y == d.y;
-                                 });
-    if (same) return &e;
-
     SDL_Point lo = at, hi = at;
+    std::uint64_t hash = corners.size();
     for (const SDL_Point& p : corners) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        const SDL_Point d = p - at;
+        hash = (hash ^ static_cast<std::uint32_t>(d.x) ^
+                (std::uint64_t{static_cast<std::uint32_t>(d.y)} << 32)) *
+               0x100000001b3ULL;
     }
-    keptRects_ -= e.rects.size();
-    e.corners.clear();
-    e.rects.clear();
     if (hi.x - lo.x > kMaxKeptSize || hi.y - lo.y > kMaxKeptSize) return nullptr;
-    for (std::size_t i = 1; i < corners.size(); ++i) e.corners.push_back(corners[i] - at);
-    made_.clear();
-    rasterise(corners, triangles, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, made_);
-    for (const SDL_FRect& f : made_) {
-        e.rects.push_back({static_cast<int>(f.x) - at.x, static_cast<int>(f.y) - at.y,
-                           static_cast<int>(f.w), static_cast<int>(f.h)});
+
+    auto [it, added] = entries_.try_emplace(Key{id, hash});
+    Entry& e = it->second;
+    e.usedInFrame = frame_;
+    const auto relative = [&](SDL_Point kept, SDL_Point p) {
+        const SDL_Point d = p - at;
+        return kept.x == d.x && kept.y == d.y;
+    };
+    const bool same = !added && e.corners.size() + 1 == corners.size() &&
+                      std::equal(e.corners.begin(), e.corners.end(), corners.begin() + 1, relative);
+    if (same && e.made) return &e;
+    kept_ -= e.corners.size() + e.rects.size();
+    e.rects.clear();
+    e.made = same;  // asked for the second time
+    if (!same) {
+        e.corners.clear();
+        for (std::size_t i = 1; i < corners.size(); ++i) e.corners.push_back(corners[i] - at);
+    } else {
+        made_.clear();
+        rasterise(corners, triangles, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, made_);
+        for (const SDL_FRect& f : made_) {
+            e.rects.push_back({static_cast<int>(f.x) - at.x, static_cast<int>(f.y) - at.y,
+                               static_cast<int>(f.w), static_cast<int>(f.h)});
+        }
     }
-    keptRects_ += e.rects.size();
-    return &e;
+    kept_ += e.corners.size() + e.rects.size();
+    return e.made ? &e : nullptr;
 }
 
 void KeptSpans::rasterise(const std::vector<SDL_Point>& corners, Triangles triangles,
@@ -103,13 +117,13 @@ void KeptSpans::rasterise(const std::vector<SDL_Point>& corners, Triangles trian
 
 void KeptSpans::endFrame() {
     ++frame_;
-    if (frame_ % kKeepFrames != 0 && keptRects_ <= kMaxKeptRects) return;
-    const bool tooMany = keptRects_ > kMaxKeptRects;
+    if (frame_ % kKeepFrames != 0 && kept_ <= kMaxKept) return;
+    const bool tooMany = kept_ > kMaxKept;
     std::erase_if(entries_, [&](const auto& kv) {
         return tooMany || kv.second.usedInFrame + kKeepFrames < frame_;
     });
-    keptRects_ = 0;
-    for (const auto& [id, e] : entries_) keptRects_ += e.rects.size();
+    kept_ = 0;
+    for (const auto& [key, e] : entries_) kept_ += e.corners.size() + e.rects.size();
 }
 
 }  // namespace render

@@ -35,22 +35,33 @@ class KeptSpans {
     std::size_t size() const { return entries_.size(); }
 
   private:
+    // The triangles and a hash of their corners relative to the first.
+    struct Key {
+        std::uint64_t id = 0;
+        std::uint64_t corners = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const;
+    };
     struct Entry {
         std::vector<SDL_Point> corners;  // less the first corner
         std::vector<SDL_Rect> rects;     // likewise
+        bool made = false;               // rects made: the second time they were asked for
         std::uint64_t usedInFrame = 0;
     };
     void rasterise(const std::vector<SDL_Point>& corners, Triangles triangles, const SDL_Rect& clip,
                    std::vector<SDL_FRect>& out);
-    // The entry for `id` with `corners`, made when missing or drawn otherwise; null where the
+    // The entry for `id` with `corners`, its rectangles made the second time it is asked for (a
+    // shape that moves each frame is never rasterised whole); null until then, and where the
     // shape is too large to keep whole.
     const Entry* entryFor(std::uint64_t id, const std::vector<SDL_Point>& corners,
                           Triangles triangles);
 
     SpanFill spans_;
-    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::unordered_map<Key, Entry, Hash> entries_;
     std::vector<SDL_FRect> made_;  // scratch
-    std::size_t keptRects_ = 0;    // in all entries
+    std::size_t kept_ = 0;         // corners and rectangles in all entries
     std::uint64_t frame_ = 1;
 };
 
