@@ -118,12 +118,16 @@ void KeptSpans::rasterise(const std::vector<SDL_Point>& corners, Triangles trian
 void KeptSpans::endFrame() {
     ++frame_;
     if (frame_ % kKeepFrames != 0 && kept_ <= kMaxKept) return;
-    const bool tooMany = kept_ > kMaxKept;
-    std::erase_if(entries_, [&](const auto& kv) {
-        return tooMany || kv.second.usedInFrame + kKeepFrames < frame_;
-    });
-    kept_ = 0;
-    for (const auto& [key, e] : entries_) kept_ += e.corners.size() + e.rects.size();
+    // Too much kept: first what was seen only once (shapes on the move), then everything.
+    for (const bool all : {false, true}) {
+        const bool tooMany = kept_ > kMaxKept;
+        std::erase_if(entries_, [&](const auto& kv) {
+            return (tooMany && (all || !kv.second.made)) ||
+                   kv.second.usedInFrame + kKeepFrames < frame_;
+        });
+        kept_ = 0;
+        for (const auto& [key, e] : entries_) kept_ += e.corners.size() + e.rects.size();
+    }
 }
 
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,31 @@ TEST(KeptSpans, ForgetsWhatIsNoLongerDrawn) {
         ASSERT_EQ(coverage(out), coverage(fresh(huge, huge.corners, {0, 0, kW, kH})));
     }
     EXPECT_EQ(kept.size(), 1u);
+}
+
+TEST(KeptSpans, AShapeOnTheMoveCrowdsOutNothingStill) {
+    render::KeptSpans kept;
+    std::vector<SDL_FRect> out;
+    const Shape& still = kShapes[2];
+    for (int time = 0; time < 2; ++time) {  // kept whole the second time
+        kept.fill(1, still.corners, {still.indices, true}, {0, 0, kW, kH}, out);
+    }
+    // A polygon of many corners stretched anew every time, more than may be kept at once.
+    std::vector<SDL_Point> stretched(1000);
+    for (int time = 0; time < 200; ++time) {
+        for (std::size_t i = 0; i < stretched.size(); ++i) {
+            const double turn = 6.283185307 * static_cast<double>(i) / stretched.size();
+            stretched[i] = {static_cast<int>(40 + (20 + time) * std::cos(turn)),
+                            static_cast<int>(30 + 20 * std::sin(turn))};
+        }
+        kept.fill(2, stretched, {{}, true}, {0, 0, 8, 8}, out);
+    }
+    EXPECT_EQ(kept.size(), 201u);
+    kept.endFrame();
+    EXPECT_EQ(kept.size(), 1u);
+    out.clear();
+    kept.fill(1, still.corners, {still.indices, true}, {0, 0, kW, kH}, out);
+    EXPECT_EQ(coverage(out), coverage(fresh(still, still.corners, {0, 0, kW, kH})));
 }
 
 }  // namespace
