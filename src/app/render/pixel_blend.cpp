@@ -11,11 +11,9 @@
 namespace render {
 namespace {
 
-// Four and eight pixels' bytes, and the same widened for the arithmetic.
+// Four pixels' bytes, and the same widened for the arithmetic.
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 using Words16 = std::uint16_t __attribute__((vector_size(32)));
-using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
-using Words32 = std::uint16_t __attribute__((vector_size(64)));
 
 // a * b / 255 rounded down, as SDL has it; exact for every product of two bytes.
 std::uint16_t mulDiv255(std::uint16_t a, std::uint16_t b) {
@@ -68,6 +66,10 @@ void blendRowsPlain(SDL_Surface* surface, const SDL_Rect& rect, const Blend& ble
 }
 
 #ifdef ER_BLEND_AVX2
+// Eight pixels a step.
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+using Words32 = std::uint16_t __attribute__((vector_size(64)));
+
 __attribute__((target("avx2"))) void blendRowsAvx2(SDL_Surface* surface, const SDL_Rect& rect,
                                                    const Blend& blend) {
     blendRows<Bytes32, Words32>(surface, rect, blend);
