@@ -3,21 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/render/pixel_words.hpp"
+
 namespace render {
-namespace {
-
-// Two pixels' bytes, and the same widened for the arithmetic.
-using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
-using Words8 = std::uint16_t __attribute__((vector_size(16)));
-
-// a * b / 255 rounded down, as SDL has it; exact for every product of two bytes.
-template <class T>
-T mulDiv255(T a, T b) {
-    const T x = a * b;
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
-}  // namespace
 
 bool canBlendInto(const SDL_Surface* surface) {
     return SDL_BYTEORDER == SDL_LIL_ENDIAN && surface &&

@@ -24,6 +24,26 @@ std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
+// A renderer's output surface made ready to be drawn into directly while this lives: what SDL
+// holds queued drawn first (the order of drawing is kept), the surface locked if it must be.
+class DirectPixels {
+  public:
+    DirectPixels(SDL_Renderer* renderer, SDL_Surface* surface) : surface_(surface) {
+        SDL_RenderFlush(renderer);
+        ready_ = !SDL_MUSTLOCK(surface_) || SDL_LockSurface(surface_) == 0;
+    }
+    ~DirectPixels() {
+        if (ready_ && SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    }
+    DirectPixels(const DirectPixels&) = delete;
+    DirectPixels& operator=(const DirectPixels&) = delete;
+    explicit operator bool() const { return ready_; }
+
+  private:
+    SDL_Surface* surface_;
+    bool ready_ = false;
+};
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontRegular,
@@ -80,9 +100,9 @@ void SdlRenderer::readDrawingState() {
 
 void SdlRenderer::blend(SDL_Renderer* renderer, const Geometry& geometry,
                         const Geometry::Batch& batch) {
-    SDL_RenderFlush(renderer);  // what SDL holds queued goes first
+    const DirectPixels pixels(renderer, geometry.blendInto);
+    if (!pixels) return;
     SDL_Surface* surface = geometry.blendInto;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     for (int i = batch.firstRect; i < batch.firstRect + batch.rectCount; ++i) {
         const SDL_FRect& f = geometry.rects[static_cast<std::size_t>(i)];
         // Whole pixels, as SDL takes them.
@@ -91,20 +111,17 @@ void SdlRenderer::blend(SDL_Renderer* renderer, const Geometry& geometry,
                    static_cast<int>(f.h)};
         if (SDL_IntersectRect(&r, &geometry.blendClip, &r)) blendRect(surface, r, batch.color);
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void SdlRenderer::stamp(SDL_Renderer* renderer, const Geometry& geometry,
                         const Geometry::Batch& batch) {
-    SDL_RenderFlush(renderer);  // what SDL holds queued goes first
-    SDL_Surface* surface = geometry.blendInto;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const DirectPixels pixels(renderer, geometry.blendInto);
+    if (!pixels) return;
     for (int i = batch.firstStamp; i < batch.firstStamp + batch.stampCount; ++i) {
         const Geometry::Stamp& s = geometry.stamps[static_cast<std::size_t>(i)];
         const SDL_Point at{s.at.x + geometry.blendOrigin.x, s.at.y + geometry.blendOrigin.y};
-        stampText(surface, *s.text, at, geometry.blendClip, s.alpha);
+        stampText(geometry.blendInto, *s.text, at, geometry.blendClip, s.alpha);
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
