@@ -1,12 +1,22 @@
 #include "app/render/text_stamp.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-
-#include "app/render/pixel_words.hpp"
 
 namespace render {
 namespace {
+
+// Two pixels' bytes, and the same widened for the arithmetic.
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Words8 = std::uint16_t __attribute__((vector_size(16)));
+
+// a * b / 255 rounded down, as SDL has it; exact for every product of two bytes.
+template <class T>
+T mulDiv255(T a, T b) {
+    const T x = a * b;
+    return (x + 1 + (x >> 8)) >> 8;
+}
 
 // SDL blends a texture's own alpha as its MMX blitter does: out = c * a / 256 + d * (255 - a)
 // / 256, each rounded down, with opaque pixels copied. With an alpha modulation it takes the
