@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <future>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -89,6 +91,23 @@ class Window {
     render::RendererPtr renderer_;
 };
 
+constexpr int kFramesPerScreen = 60;
+
+// The process's peak resident memory (VmHWM), in MB; 0 where the system does not say.
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kb = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kb;
+            break;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return kb / 1024;
+}
+
 std::unique_ptr<Window> openWindow(benchmark::State& state) {
     try {
         return std::make_unique<Window>();
@@ -157,6 +176,34 @@ void BM_WindowPresentFinishedPicture(benchmark::State& state) {
     state.SetLabel(window->name());
 }
 
+// The window's peak memory through the whole game: every screen, scene, close-up and state of
+// the tour drawn as the window draws it, a second of frames each. The process's own peak, so
+// run on its own (--benchmark_filter=Window/every_screen); `start_rss_mb` is what it held before.
+void BM_WindowEveryScreen(benchmark::State& state) {
+    state.counters["start_rss_mb"] = peakResidentMb();
+    for (auto _ : state) {
+        tour::GameSession session(tour::repositoryFolders());
+        auto window = openWindow(state);
+        if (!window) return;
+        app::FrameDrawer drawer(window->renderer(), ER_BENCH_FONT, ER_BENCH_FONT_BOLD,
+                                window->keeping());
+        const app::Letterbox box = app::letterboxOf(window->renderer());
+        int screens = 0;
+        tour::visitEveryScreen(session, [&](const std::string&) {
+            for (int frame = 0; frame < kFramesPerScreen; ++frame) {
+                Window::pumpEvents();
+                session.runtime().advanceFrames(1);
+                drawer.draw(session.runtime(), box, frame == 0);
+            }
+            ++screens;
+            return true;
+        });
+        state.counters["screens"] = screens;
+        state.SetLabel(window->name());
+    }
+    state.counters["peak_rss_mb"] = peakResidentMb();
+}
+
 // From nothing to the first frame on screen, as the game starts: the content loading beside
 // SDL's video, the window and its renderer, the fonts, the game made and started, the first
 // frame drawn and presented.
@@ -206,6 +253,9 @@ void registerWindowBenchmarks() {
         b->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
         if (screen.frames > 0) b->Iterations(screen.frames);
     }
+    benchmark::RegisterBenchmark("Window/every_screen", BM_WindowEveryScreen)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("Window/floor", BM_WindowPresentFinishedPicture)
         ->Unit(benchmark::kMicrosecond)
         ->MeasureProcessCPUTime();

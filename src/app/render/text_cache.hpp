@@ -21,7 +21,7 @@ class TextCache {
   public:
     struct Limits {
         std::size_t entries = 512;
-        std::size_t bytes = 64u << 20;
+        std::size_t bytes = 8u << 20;  // keeps the window small; the game's text takes less
     };
 
     struct Texture {
