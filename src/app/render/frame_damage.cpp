@@ -1,6 +1,7 @@
 #include "app/render/frame_damage.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -24,6 +25,18 @@ bool sameRect(const rt::Rect& a, const rt::Rect& b) {
 
 bool sameMatrix(const rt::Matrix& a, const rt::Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+// The points bit for bit, folded into one number.
+std::uint64_t printOf(const std::vector<rt::Point>& points) {
+    std::uint64_t print = 0xcbf29ce484222325ULL;
+    for (const rt::Point& p : points) {
+        std::uint64_t bits[2];
+        std::memcpy(bits, &p, sizeof bits);
+        print = (print ^ bits[0]) * 0x100000001b3ULL;
+        print = (print ^ bits[1]) * 0x100000001b3ULL;
+    }
+    return print;
 }
 
 // Two rectangles are painted as one when that paints little more than the two would.
@@ -72,6 +85,7 @@ void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
     out.radius = s.radius, out.lineWidth = s.lineWidth, out.textSize = s.textSize;
     out.fill = s.fill, out.stroke = s.stroke;
     out.points = s.points.size();
+    out.pointsPrint = s.points.empty() ? 0 : printOf(s.points);
     out.align = s.align, out.bold = s.bold;
     if (s.kind == rt::ShapeKind::Text) {
         out.text = cmd.text ? *cmd.text : s.text;
@@ -81,17 +95,22 @@ void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
 }
 
 bool FrameDamage::Drawn::draws(const rt::DrawCommand& cmd) const {
-    if (shape != cmd.shape || !sameMatrix(transform, cmd.transform) || alpha != cmd.alpha ||
-        glow != cmd.glow || contentArt != cmd.contentArt) {
+    if (!sameMatrix(transform, cmd.transform) || alpha != cmd.alpha || glow != cmd.glow ||
+        contentArt != cmd.contentArt) {
         return false;
     }
-    if (!cmd.shape || contentArt) return true;
+    // Content art at the same address is the same; the same art often comes again from another
+    // frame of a clip, at another address.
+    const bool sameShape = shape == cmd.shape;
+    if (sameShape && (!cmd.shape || contentArt)) return true;
+    if (!sameShape && (!contentArt || !shape || !cmd.shape)) return false;
     const rt::Shape& s = *cmd.shape;
     if (kind != s.kind || x != s.x || y != s.y || w != s.w || h != s.h || radius != s.radius ||
         lineWidth != s.lineWidth || textSize != s.textSize || fill != s.fill ||
         stroke != s.stroke || points != s.points.size() || align != s.align || bold != s.bold) {
         return false;
     }
+    if (!sameShape && !s.points.empty() && pointsPrint != printOf(s.points)) return false;
     return s.kind != rt::ShapeKind::Text || text == (cmd.text ? *cmd.text : s.text);
 }
 

@@ -2,6 +2,7 @@
 // pixels that must be painted again. Pure bookkeeping, no SDL.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@ class FrameDamage {
         double x = 0, y = 0, w = 0, h = 0, radius = 0, lineWidth = 0, textSize = 0;
         std::optional<rt::Color> fill, stroke;
         std::size_t points = 0;
+        std::uint64_t pointsPrint = 0;  // of the points, bit for bit
         rt::TextAlign align = rt::TextAlign::Left;
         bool bold = false;
 
