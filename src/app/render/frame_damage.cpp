@@ -57,7 +57,12 @@ rt::Rect unite(const rt::Rect& a, const rt::Rect& b) {
 }
 
 bool FrameDamage::Drawn::operator==(const Drawn& o) const {
-    return shape == o.shape && sameMatrix(transform, o.transform) && alpha == o.alpha &&
+    return sameMatrix(transform, o.transform) && onlyMovedFrom(o);
+}
+
+bool FrameDamage::Drawn::onlyMovedFrom(const Drawn& o) const {
+    return shape == o.shape && transform.a == o.transform.a && transform.b == o.transform.b &&
+           transform.c == o.transform.c && transform.d == o.transform.d && alpha == o.alpha &&
            glow == o.glow && contentArt == o.contentArt && kind == o.kind && x == o.x && y == o.y &&
            w == o.w && h == o.h && radius == o.radius && lineWidth == o.lineWidth &&
            textSize == o.textSize && fill == o.fill && stroke == o.stroke && points == o.points &&
@@ -161,6 +166,7 @@ const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const
 
 void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, CommandPixels& pixels) {
     const std::size_t head = head_, oldEnd = last_.size() - tail_, m = middle_.size();
+    const bool samePlaces = oldEnd - head == m;  // the k-th of the middle took the k-th's place
     // A command drawn before and now, in the same order relative to the others kept, draws the
     // same pixels; every other one damages where it draws or drew.
     byHash_.clear();
@@ -187,6 +193,13 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
             }
         }
         if (matched) continue;
+        if (samePlaces) {
+            if (const auto unseen = unseenMove(k, output, pixels)) {
+                middleBounds_[k] = *unseen;
+                middleCovers_[k] = {};  // none known: it hides nothing
+                continue;
+            }
+        }
         const rt::DrawCommand& cmd = list[head + k];
         middleBounds_[k] = pixels.bounds(cmd);
         middleCovers_[k] = pixels.cover(cmd);
@@ -195,6 +208,18 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
     for (std::size_t i = head; i < oldEnd; ++i) {
         if (!kept_[i - head]) addUncovered(bounds_[i], 0, output);
     }
+}
+
+std::optional<rt::Rect> FrameDamage::unseenMove(std::size_t k, const rt::Rect& output,
+                                                CommandPixels& pixels) const {
+    const Drawn& was = last_[head_ + k];
+    const Drawn& now = middle_[k];
+    const rt::Rect& drew = bounds_[head_ + k];
+    if (drew.empty() || !now.onlyMovedFrom(was)) return std::nullopt;
+    const rt::Rect reach = pixels.moved(
+        drew, {now.transform.tx - was.transform.tx, now.transform.ty - was.transform.ty});
+    if (!reach.intersects(output)) return reach;
+    return std::nullopt;
 }
 
 void FrameDamage::addUncovered(const rt::Rect& r, std::size_t firstCover, const rt::Rect& output) {

@@ -34,6 +34,9 @@ class CommandPixels {
     // A rectangle of whole pixels it paints in opaque colour whatever lay beneath (empty when
     // there is none).
     virtual rt::Rect cover(const rt::DrawCommand& cmd) = 0;
+    // A rectangle that holds where a command drawing within `bounds` draws once moved by
+    // `shift` stage units, nothing else about it changed.
+    virtual rt::Rect moved(const rt::Rect& bounds, rt::Point shift) = 0;
 
   protected:
     ~CommandPixels() = default;
@@ -48,7 +51,8 @@ class FrameDamage {
     // `pixels` is asked only about commands that changed, and only when something did.
     const std::vector<rt::Rect>& update(const rt::DrawList& list, const rt::Rect& output,
                                         CommandPixels& pixels);
-    // Where each command of the last list draws; filled in whenever update() found damage.
+    // Where each command of the last list draws; filled in whenever update() found damage. A
+    // command that moved wholly outside the output may be given more than it covers.
     const std::vector<rt::Rect>& bounds() const { return bounds_; }
     // How many leading commands of the last list were the same as in the list before it (all
     // of them when nothing changed, none after a whole repaint).
@@ -76,6 +80,8 @@ class FrameDamage {
         bool bold = false;
 
         bool operator==(const Drawn& o) const;
+        // The same but for where it is placed: moved, not turned, scaled or changed.
+        bool onlyMovedFrom(const Drawn& o) const;
         // Whether `cmd` draws what this describes.
         bool draws(const rt::DrawCommand& cmd) const;
         std::size_t hash() const;
@@ -83,6 +89,10 @@ class FrameDamage {
     static void describe(const rt::DrawCommand& cmd, Drawn& out);
     // Between the unchanged head and tail: which commands were kept, which came and went.
     void diff(const rt::DrawList& list, const rt::Rect& output, CommandPixels& pixels);
+    // Where the k-th command of the middle draws, when it only moved and that lies wholly
+    // outside the output: then its exact bounds make no difference.
+    std::optional<rt::Rect> unseenMove(std::size_t k, const rt::Rect& output,
+                                       CommandPixels& pixels) const;
     // Adds the part of `r` that no cover of the tail from `firstCover` on hides.
     void addUncovered(const rt::Rect& r, std::size_t firstCover, const rt::Rect& output);
     // The last list becomes `list`: its head and tail kept, the middle as described now.

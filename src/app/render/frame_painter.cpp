@@ -55,6 +55,9 @@ class DrawerPixels final : public CommandPixels {
         const auto size = [](const rt::Rect& r) { return r.width() * r.height(); };
         return size(areas[1]) > size(areas[0]) ? areas[1] : areas[0];
     }
+    rt::Rect moved(const rt::Rect& bounds, rt::Point shift) override {
+        return drawer_.movedBounds(bounds, shift, scaleX_, scaleY_);
+    }
 
   private:
     SdlRenderer& drawer_;

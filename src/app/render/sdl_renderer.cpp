@@ -141,6 +141,17 @@ rt::Rect SdlRenderer::pixelBounds(const rt::DrawCommand& cmd, double scaleX, dou
             std::ceil(r.bottom) + 1};
 }
 
+rt::Rect SdlRenderer::movedBounds(const rt::Rect& bounds, rt::Point shift, double scaleX,
+                                  double scaleY) {
+    if (bounds.empty()) return bounds;
+    // Each edge rounds to within a pixel of where it moved, and a quad's size rounded from its
+    // moved corners to within one more.
+    constexpr double kSlackPx = 2;
+    const double dx = shift.x * scaleX, dy = shift.y * scaleY;
+    return {std::floor(bounds.left + dx) - kSlackPx, std::floor(bounds.top + dy) - kSlackPx,
+            std::ceil(bounds.right + dx) + kSlackPx, std::ceil(bounds.bottom + dy) + kSlackPx};
+}
+
 std::array<rt::Rect, 2> SdlRenderer::opaqueAreas(const rt::DrawCommand& cmd, double scaleX,
                                                  double scaleY) {
     std::array<rt::Rect, 2> areas;

@@ -75,6 +75,11 @@ class SdlRenderer {
 
     // Where the command draws, in output pixels (empty when it draws nothing).
     rt::Rect pixelBounds(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+    // A rectangle that holds where a command with those pixelBounds() draws once moved by
+    // `shift` stage units, nothing else about it changed: they move with it, give or take the
+    // rounding to whole pixels.
+    static rt::Rect movedBounds(const rt::Rect& bounds, rt::Point shift, double scaleX,
+                                double scaleY);
     // Rectangles of whole output pixels that the command paints in opaque colour whatever lay
     // beneath (empty ones where there are none): an opaque upright box, all of it, or with
     // rounded corners the two bands across and down that leave the corners out.

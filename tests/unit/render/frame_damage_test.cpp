@@ -40,6 +40,11 @@ class Boxes final : public render::CommandPixels {
     static bool opaque(const DrawCommand& c) { return c.shape->fill->a == 255 && c.alpha == 1; }
     Rect bounds(const DrawCommand& c) override { return boundsOf(c); }
     Rect cover(const DrawCommand& c) override { return opaque(c) ? boundsOf(c) : Rect{}; }
+    // Where a moved box might be, as a renderer that rounds would say: a little more.
+    Rect moved(const Rect& b, rt::Point shift) override {
+        return {b.left + shift.x - 1, b.top + shift.y - 1, b.right + shift.x + 1,
+                b.bottom + shift.y + 1};
+    }
 
   private:
     std::deque<Shape> shapes_;
@@ -176,9 +181,9 @@ TEST_F(FrameDamageTest, AChangeUnderACoverDrawnOverItStaysHidden) {
     EXPECT_TRUE(covers(both, {100, 100, 401, 140}));
 }
 
-// Frame after frame of boxes that move, come, go, change places and cover one another: every
-// pixel that changed lies in the damage, and the bounds kept of the last list are those of its
-// commands as they are now.
+// Frame after frame of boxes that move, come, go, change places and cover one another, on the
+// output and off it: every pixel that changed lies in the damage, and the bounds kept of the
+// last list hold its commands as they are now, exactly wherever they reach the output.
 TEST_F(FrameDamageTest, DamageHoldsEveryChangedPixelAndKeptBoundsStayTrue) {
     constexpr int kW = 120, kH = 80;
     const Rect output = Rect::fromBox(0, 0, kW, kH);
@@ -187,9 +192,11 @@ TEST_F(FrameDamageTest, DamageHoldsEveryChangedPixelAndKeptBoundsStayTrue) {
     std::mt19937 random(20);
     const auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     DrawList list;
-    for (int i = 0; i < 8; ++i) {
-        list.push_back(Boxes::at(shapes[static_cast<std::size_t>(roll(6))], roll(kW), roll(kH)));
-    }
+    const auto anywhere = [&] {
+        return Boxes::at(shapes[static_cast<std::size_t>(roll(6))], roll(kW + 80) - 40,
+                         roll(kH + 60) - 30);
+    };
+    for (int i = 0; i < 10; ++i) list.push_back(anywhere());
     damage.update(list, output, boxes);
     std::vector<std::uint64_t> shown = picture(list, kW, kH);
     for (int frame = 0; frame < 300; ++frame) {
@@ -233,8 +240,11 @@ TEST_F(FrameDamageTest, DamageHoldsEveryChangedPixelAndKeptBoundsStayTrue) {
         for (std::size_t i = 0; i < next.size(); ++i) {
             const Rect want = Boxes::boundsOf(next[i]);
             const Rect& got = damage.bounds()[i];
-            ASSERT_TRUE(got.left == want.left && got.top == want.top && got.right == want.right &&
-                        got.bottom == want.bottom)
+            const bool same = got.left == want.left && got.top == want.top &&
+                              got.right == want.right && got.bottom == want.bottom;
+            const bool holds = got.left <= want.left && got.top <= want.top &&
+                               got.right >= want.right && got.bottom >= want.bottom;
+            ASSERT_TRUE(same || (holds && !got.intersects(output)))
                 << "frame " << frame << ", command " << i;
         }
         list = std::move(next);
