@@ -35,6 +35,8 @@ constexpr const char* kUsage =
     "                    software renderer on the window surface); by default OpenGL where\n"
     "                    it is hardware, else software\n"
     "  --quit-after MS   leave the window on its own after MS milliseconds\n"
+    "  --probe-gl        print the OpenGL renderer the display offers (the window asks\n"
+    "                    it so, in a process of its own)\n"
     "  --help            show this help\n"
     "  --version         show the version\n";
 
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     bool headless = false;
     bool trace = false;
+    bool probeGl = false;
     std::optional<std::string> script, store, log, content, assets, quitAfter, settings, standIns,
         renderer;
     std::optional<int> quitAfterMs;
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--headless") {
             headless = true;
+        } else if (arg == app::kProbeGlOption) {
+            probeGl = true;
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--script") {
@@ -112,6 +117,7 @@ int main(int argc, char** argv) {
     if (assets) paths.assets = *assets;
     if (settings) paths.settings = *settings;
 
+    if (probeGl && args.size() != 1) return badOption("--probe-gl takes no other option");
     if (headless) {
         if (!script) return badOption("--headless needs --script FILE");
         if (standIns) return badOption("--services is for the window; scripts use set lines");
@@ -129,6 +135,13 @@ int main(int argc, char** argv) {
             options, headless::gameHostFactory(game::GamePaths{paths.content, paths.assets}));
     }
     if (script || trace) return badOption("--script and --trace need --headless");
+    std::string error;
+    const auto sdl = app::sdl_part::Loaded::load(error);
+    if (!sdl) {
+        std::cerr << "escape-room: " << error << "\n";
+        return 2;
+    }
+    if (probeGl) return sdl->probeGl();
     app::WindowOptions options;
     options.paths = paths;
     if (standIns) options.standIns = *app::standInsNamed(*standIns);
@@ -136,11 +149,5 @@ int main(int argc, char** argv) {
     if (log) options.logFile = *log;
     options.quitAfterMs = quitAfterMs;
     if (renderer) options.renderer = *app::rendererNamed(*renderer);
-    std::string error;
-    const auto sdl = app::sdl_part::Loaded::load(error);
-    if (!sdl) {
-        std::cerr << "escape-room: " << error << "\n";
-        return 2;
-    }
     return sdl->runWindow(options);
 }

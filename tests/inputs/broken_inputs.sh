@@ -60,6 +60,7 @@ content_number_beyond_double() {
     echo "--content $scratch/big"
 }
 option_quit_after_beyond_int() { echo "--quit-after 2147483648"; }
+option_probe_gl_beside_others() { echo "--probe-gl"; }
 
 # name | status | a text the message holds
 cases=(
@@ -77,6 +78,7 @@ cases=(
     "content_too_many_instances|2|symbol S1: children: makes more than 100000 instances"
     "content_number_beyond_double|2|a.json: symbol -: -: not valid JSON"
     "option_quit_after_beyond_int|2|--quit-after needs a number of milliseconds"
+    "option_probe_gl_beside_others|2|--probe-gl takes no other option"
 )
 
 printf 'wait 100\n' >"$scratch/wait.scn"

@@ -17,6 +17,10 @@ inline constexpr const char* kFileName = "escape-room-sdl.so";
 using RunWindow = int(const WindowOptions& options);
 inline constexpr const char* kRunWindow = "escape_room_run_window";
 
+// Prints the OpenGL renderer the display offers (--probe-gl); the exit status.
+using ProbeGl = int();
+inline constexpr const char* kProbeGl = "escape_room_probe_gl";
+
 // Makes the screenshots' picture; false with `error` saying why it cannot.
 using MakeStagePicture = bool(const headless::ScreenshotFonts& fonts,
                               std::unique_ptr<headless::StagePicture>& picture, std::string& error);

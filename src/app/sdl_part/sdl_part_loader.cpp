@@ -35,8 +35,8 @@ class LoadedPicture final : public headless::StagePicture {
 
 }  // namespace
 
-Loaded::Loaded(void* handle, RunWindow* run, MakeStagePicture* make)
-    : handle_(handle), runWindow_(run), makeStagePicture_(make) {}
+Loaded::Loaded(void* handle, RunWindow* run, ProbeGl* probe, MakeStagePicture* make)
+    : handle_(handle), runWindow_(run), probeGl_(probe), makeStagePicture_(make) {}
 
 // SDL may leave threads and handlers behind after it quits, so the module is never unloaded
 // from memory (RTLD_NODELETE); the handle still goes.
@@ -52,13 +52,14 @@ std::shared_ptr<Loaded> Loaded::load(std::string& error) {
         return nullptr;
     }
     auto* runWindow = reinterpret_cast<RunWindow*>(dlsym(handle, kRunWindow));
+    auto* probeGl = reinterpret_cast<ProbeGl*>(dlsym(handle, kProbeGl));
     auto* makeStagePicture = reinterpret_cast<MakeStagePicture*>(dlsym(handle, kMakeStagePicture));
-    if (!runWindow || !makeStagePicture) {
+    if (!runWindow || !probeGl || !makeStagePicture) {
         error = "cannot load " + path.string() + ": it lacks the game's entry points";
         dlclose(handle);
         return nullptr;
     }
-    return std::shared_ptr<Loaded>(new Loaded(handle, runWindow, makeStagePicture));
+    return std::shared_ptr<Loaded>(new Loaded(handle, runWindow, probeGl, makeStagePicture));
 }
 
 std::unique_ptr<headless::StagePicture> Loaded::makeStagePicture(

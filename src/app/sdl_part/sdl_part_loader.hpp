@@ -18,14 +18,16 @@ class Loaded {
     Loaded& operator=(const Loaded&) = delete;
 
     int runWindow(const WindowOptions& options) const { return runWindow_(options); }
+    int probeGl() const { return probeGl_(); }
     // Makes the pictures there; throws std::runtime_error saying why it cannot.
     std::unique_ptr<headless::StagePicture> makeStagePicture(
         const headless::ScreenshotFonts& fonts) const;
 
   private:
-    Loaded(void* handle, RunWindow* run, MakeStagePicture* make);
+    Loaded(void* handle, RunWindow* run, ProbeGl* probe, MakeStagePicture* make);
     void* handle_;
     RunWindow* runWindow_;
+    ProbeGl* probeGl_;
     MakeStagePicture* makeStagePicture_;
 };
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/window/frame_loop.hpp"
+#include "app/window/gl_probe_process.hpp"
 #include "app/window/renderer_choice.hpp"
 #include "app/window/stand_in_screens.hpp"
 #include "app/window/window_settings.hpp"
@@ -261,14 +262,17 @@ struct WindowAndRenderer {
     bool vsync = false;
 };
 
-// What OpenGL the display offers, from the settings while the video driver is the same.
+// What OpenGL the display offers, from the settings while the video driver is the same; else
+// asked in a process of its own, and here only when that cannot answer.
 std::string glRendererFor(WindowSettings& settings) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string videoDriver = driver ? driver : "";
     if (settings.glProbe && settings.glProbe->videoDriver == videoDriver) {
         return settings.glProbe->renderer;
     }
-    settings.glProbe = WindowSettings::GlProbe{videoDriver, probeGlRenderer()};
+    std::optional<std::string> answer = probeGlInOwnProcess("/proc/self/exe");
+    if (!answer) answer = probeGlRenderer();
+    settings.glProbe = WindowSettings::GlProbe{videoDriver, *answer};
     return settings.glProbe->renderer;
 }
 

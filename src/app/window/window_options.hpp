@@ -10,6 +10,10 @@
 
 namespace app {
 
+// Prints the OpenGL renderer the display offers and leaves: the window asks it so, in a
+// process of its own (gl_probe_process.hpp).
+inline constexpr const char* kProbeGlOption = "--probe-gl";
+
 struct WindowOptions {
     AppPaths paths;
     StandIns standIns = StandIns::Desktop;
