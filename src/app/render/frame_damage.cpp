@@ -39,10 +39,10 @@ std::uint64_t printOf(const std::vector<rt::Point>& points) {
     return print;
 }
 
-// Two rectangles are painted as one when that paints little more than the two would.
 // Pieces a frame may cut out of its damage around covers; past them it paints a little more.
 constexpr int kCutBudget = 64;
 
+// Two rectangles are painted as one when that paints little more than the two would.
 bool worthUniting(const rt::Rect& a, const rt::Rect& b) {
     constexpr double kSlackPx = 64 * 64;
     return a.intersects(b) || area(unite(a, b)) <= 1.25 * (area(a) + area(b)) + kSlackPx;
