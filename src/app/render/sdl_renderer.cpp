@@ -48,6 +48,7 @@ const SdlRenderer::Geometry& SdlRenderer::build(const rt::DrawList& list, double
     geometry_.clear();
     text_.beginFrame();
     meshes_.endFrame();
+    spans_.endFrame();
     if (software_) readDrawingState();
     const rt::Matrix toPixels{scaleX, 0, 0, scaleY, 0, 0};
     for (const rt::DrawCommand& cmd : list) {
@@ -78,8 +79,8 @@ void SdlRenderer::readDrawingState() {
     geometry_.blendOrigin = {viewport.x, viewport.y};
 }
 
-void SdlRenderer::blend(SDL_Renderer* renderer, const Geometry& geometry,
-                        const Geometry::Batch& batch) {
+void SdlRenderer::fillInto(SDL_Renderer* renderer, const Geometry& geometry,
+                           const Geometry::Batch& batch) {
     SDL_RenderFlush(renderer);  // what SDL holds queued goes first
     SDL_Surface* surface = geometry.blendInto;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
@@ -89,22 +90,27 @@ void SdlRenderer::blend(SDL_Renderer* renderer, const Geometry& geometry,
         SDL_Rect r{static_cast<int>(f.x) + geometry.blendOrigin.x,
                    static_cast<int>(f.y) + geometry.blendOrigin.y, static_cast<int>(f.w),
                    static_cast<int>(f.h)};
-        if (SDL_IntersectRect(&r, &geometry.blendClip, &r)) blendRect(surface, r, batch.color);
+        if (!SDL_IntersectRect(&r, &geometry.blendClip, &r)) continue;
+        if (batch.opaque) {
+            fillRect(surface, r, batch.color);
+        } else {
+            blendRect(surface, r, batch.color);
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
     for (const Geometry::Batch& b : geometry.batches) {
+        if (b.rects && geometry.blendInto) {
+            fillInto(renderer, geometry, b);
+            continue;
+        }
         // Flat colour blends by the draw mode. Unblended is the same for opaque colour and far
         // quicker in SDL's software renderer.
         if (!b.texture) {
             SDL_SetRenderDrawBlendMode(renderer,
                                        b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        }
-        if (b.rects && !b.opaque && geometry.blendInto) {
-            blend(renderer, geometry, b);
-            continue;
         }
         if (b.rects) {
             SDL_SetRenderDrawColor(renderer, b.color.r, b.color.g, b.color.b, b.color.a);
@@ -207,12 +213,14 @@ void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device,
     if (!mesh) return;
     const bool upright = std::abs(device.b) < 1e-12 && std::abs(device.c) < 1e-12;
 
+    // Fill and stroke by names of their own.
+    const std::uint64_t fillSpans = mesh->id * 2, strokeSpans = fillSpans + (mesh->id ? 1 : 0);
     const bool filled = !mesh->fill.empty();
     if (filled) {
         if (upright && mesh->fillRect) {
             emitRect(device.apply(*mesh->fillRect), *s.fill, cmd.alpha);
         } else {
-            emit(mesh->fill, device, *s.fill, cmd.alpha, mesh->convexFill);
+            emit(mesh->fill, device, *s.fill, cmd.alpha, mesh->convexFill, fillSpans);
         }
     }
     const bool stroked = !mesh->stroke.empty();
@@ -222,7 +230,7 @@ void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device,
                 emitRect(device.apply(r), *s.stroke, cmd.alpha);
             }
         } else {
-            emit(mesh->stroke, device, *s.stroke, cmd.alpha);
+            emit(mesh->stroke, device, *s.stroke, cmd.alpha, false, strokeSpans);
         }
     }
     if (cmd.glow) {
@@ -231,7 +239,7 @@ void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device,
             addGlow(cmd, scaleX, scaleY, cmd.alpha * s.fill->a / 255.0);
         } else if (stroked) {
             emit(mesh->stroke, device, kGlowColor,
-                 cmd.alpha * kGlowStrokeAlpha * s.stroke->a / 255.0);
+                 cmd.alpha * kGlowStrokeAlpha * s.stroke->a / 255.0, false, strokeSpans);
         }
     }
 }
@@ -356,50 +364,27 @@ SdlRenderer::Geometry::Batch& SdlRenderer::rectBatch(SDL_Color color) {
 }
 
 void SdlRenderer::emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color,
-                            bool convex) {
+                            bool convex, std::uint64_t spansId) {
     corners_.clear();
     for (const rt::Point& point : mesh.points) {
         const rt::Point p = pixel(toPixels.apply(point));
         corners_.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
     }
-    const auto corner = [&](std::size_t i) {
-        return corners_[static_cast<std::size_t>(mesh.indices[i])];
-    };
-    spans_.begin(clip_);
-    if (convex) {
-        // The same polygon cut into a strip from its top corner down, as it lies on the screen:
-        // the same pixels, each triangle a few rows rather than the whole height.
-        const auto top = static_cast<std::size_t>(
-            std::min_element(corners_.begin(), corners_.end(),
-                             [](const SDL_Point& l, const SDL_Point& r) {
-                                 return l.y < r.y || (l.y == r.y && l.x < r.x);
-                             }) -
-            corners_.begin());
-        const auto at = [&](int k) {
-            return corners_[(top + static_cast<std::size_t>(k)) % corners_.size()];
-        };
-        zigzagStrip(static_cast<int>(corners_.size()),
-                    [&](int a, int b, int c) { spans_.add(at(a), at(b), at(c)); });
-    } else {
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            spans_.add(corner(i), corner(i + 1), corner(i + 2));
-        }
-    }
     Geometry::Batch& batch = rectBatch(color);
     const std::size_t before = geometry_.rects.size();
-    spans_.finish(geometry_.rects);
+    spans_.fill(spansId, corners_, {mesh.indices, convex}, clip_, geometry_.rects);
     batch.rectCount += static_cast<int>(geometry_.rects.size() - before);
     if (batch.rectCount == 0) geometry_.batches.pop_back();  // covers no pixel in the clip
 }
 
 void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha,
-                       bool convex) {
+                       bool convex, std::uint64_t spansId) {
     const double a = color.a * alpha;
     if (mesh.empty() || a < 0.5) return;
     const bool flat =
         std::all_of(mesh.weights.begin(), mesh.weights.end(), [](float w) { return w >= 1.0F; });
     if (flat && software_) {
-        emitSpans(mesh, toPixels, {color.r, color.g, color.b, channel(a)}, convex);
+        emitSpans(mesh, toPixels, {color.r, color.g, color.b, channel(a)}, convex, spansId);
         return;
     }
     const bool opaque = flat && channel(a) == 255;

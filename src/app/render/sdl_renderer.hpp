@@ -1,6 +1,7 @@
 // Draws the runtime's draw list with an SDL_Renderer: shapes as triangles tessellated once per
 // shape, upright square boxes as rectangles, text as textured quads. In SDL's software renderer
-// flat-colour triangles are filled as the rectangles of the pixels they cover (SpanFill).
+// flat-colour triangles are filled as the rectangles of the pixels they cover (SpanFill), kept
+// from frame to frame (KeptSpans).
 #pragma once
 
 #include <SDL.h>
@@ -10,8 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/render/kept_spans.hpp"
 #include "app/render/shape_meshes.hpp"
-#include "app/render/span_fill.hpp"
 #include "app/render/text_cache.hpp"
 #include "runtime/draw_list.hpp"
 
@@ -38,9 +39,10 @@ class SdlRenderer {
         std::vector<int> indices;
         std::vector<SDL_FRect> rects;
         std::vector<Batch> batches;
-        // Where translucent rectangles are blended straight into the pixels (blendRect) rather
-        // than by SDL: the output surface, when the renderer draws onto it and blendRect can;
-        // else null. `blendClip` is the renderer's clip there, `blendOrigin` its viewport's.
+        // Where rectangles are filled straight into the pixels (fillRect, blendRect) rather than
+        // each through SDL's queue of commands: the output surface, when the renderer draws
+        // onto it and those can; else null. `blendClip` is the renderer's clip there, `blendOrigin`
+        // its viewport's.
         SDL_Surface* blendInto = nullptr;
         SDL_Rect blendClip{};
         SDL_Point blendOrigin{};
@@ -92,9 +94,9 @@ class SdlRenderer {
     const ShapeMeshes& meshes() const { return meshes_; }
 
   private:
-    // A batch of translucent rectangles blended straight into `geometry.blendInto`.
-    static void blend(SDL_Renderer* renderer, const Geometry& geometry,
-                      const Geometry::Batch& batch);
+    // A batch of rectangles filled or blended straight into `geometry.blendInto`.
+    static void fillInto(SDL_Renderer* renderer, const Geometry& geometry,
+                         const Geometry::Batch& batch);
     void addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                   double scaleY);
     void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);
@@ -103,13 +105,15 @@ class SdlRenderer {
     bool placeText(const rt::DrawCommand& cmd, const rt::Matrix& device, TextCache::Texture& tex,
                    rt::Point (&corners)[4]);
     // `convex`: the mesh is the strip of a convex polygon whose corners are its points in order.
+    // `spansId`: names the mesh's triangles for KeptSpans (0: none).
     void emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color color, double alpha,
-              bool convex = false);
+              bool convex = false, std::uint64_t spansId = 0);
     void emitRect(const rt::Rect& box, rt::Color color, double alpha);
     // A new batch of rectangles in `color` unless the last one is.
     Geometry::Batch& rectBatch(SDL_Color color);
     // Flat-colour triangles in SDL's software renderer, as the rectangles they cover.
-    void emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color, bool convex);
+    void emitSpans(const Mesh& mesh, const rt::Matrix& toPixels, SDL_Color color, bool convex,
+                   std::uint64_t spansId);
     const ShapeMesh* meshFor(const rt::Shape& s, const rt::Matrix& device);
     // Where the renderer draws now: its clip, and the surface blendRect may blend into.
     void readDrawingState();
@@ -124,7 +128,7 @@ class SdlRenderer {
     bool software_ = false;
     SDL_Surface* surface_;  // the software renderer's own surface, when not a window's
     SDL_Rect clip_{};       // the renderer's clip while building, in output pixels
-    SpanFill spans_;
+    KeptSpans spans_;
     TextCache text_;
     ShapeMeshes meshes_;
     Geometry geometry_;

@@ -115,6 +115,7 @@ const ShapeMesh& ShapeMeshes::get(const rt::Shape& shape, double pxPerUnit) {
         e.source = shape;
         // At the top of the step, so curves are never coarser than the scale asks.
         e.mesh = tessellateShape(shape, std::exp2(level / 4.0));
+        e.mesh.id = ++lastId_;
     }
     e.usedInFrame = frame_;
     return e.mesh;

@@ -20,6 +20,9 @@ struct ShapeMesh {
     std::optional<rt::Rect> fillRect;   // a square-cornered box: filled as a rectangle when upright
     std::vector<rt::Rect> strokeRects;  // thin strokes along axis-aligned edges, likewise
     rt::Rect bounds;                    // everything drawn, in shape coordinates
+    // Names these meshes: ShapeMeshes gives every tessellation a number of its own, never
+    // reused (0: not from ShapeMeshes).
+    std::uint64_t id = 0;
 };
 
 class ShapeMeshes {
@@ -49,6 +52,7 @@ class ShapeMeshes {
 
     std::unordered_map<Key, Entry, Hash> entries_;
     std::uint64_t frame_ = 1;
+    std::uint64_t lastId_ = 0;
 };
 
 // A mesh of `shape` at `pxPerUnit`, made afresh.

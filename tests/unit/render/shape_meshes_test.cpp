@@ -19,16 +19,24 @@ TEST(ShapeMeshes, KeptWhileTheShapeStaysTheSameAndRemadeWhenItChanges) {
     rt::Shape s = shape(rt::ShapeKind::Ellipse);
     const render::ShapeMesh* first = &meshes.get(s, 1.0);
     const std::size_t points = first->fill.points.size();
+    const std::uint64_t firstId = first->id;
+    EXPECT_NE(firstId, 0u);
     EXPECT_EQ(&meshes.get(s, 0.95), first);  // the same scale step
+    EXPECT_EQ(first->id, firstId);
     // Far larger on screen: more segments.
     EXPECT_GT(meshes.get(s, 8.0).fill.points.size(), points);
     EXPECT_EQ(meshes.size(), 2u);
-    // Changed in place, as another shape at the same address would be.
+    // Changed in place, as another shape at the same address would be: a mesh under a name of
+    // its own, so that nothing kept for the old one is taken for it.
     s.w = 400;
     EXPECT_EQ(meshes.get(s, 1.0).bounds.right, 410);
+    const std::uint64_t wideId = meshes.get(s, 1.0).id;
+    EXPECT_NE(wideId, firstId);
     s.kind = rt::ShapeKind::Poly;
     s.points = {{0, 0}, {30, 0}, {0, 30}};
     EXPECT_EQ(meshes.get(s, 1.0).bounds.right, 30);
+    EXPECT_NE(meshes.get(s, 1.0).id, wideId);
+    EXPECT_NE(meshes.get(s, 1.0).id, firstId);
 }
 
 TEST(ShapeMeshes, PlainBoxesAndThinUprightStrokesAreRectangles) {
