@@ -54,7 +54,9 @@ void visitEveryScreen(GameSession& session,
     if (!atScreen("splash")) return;
     session.advanceMs(6000);
     if (!atScreen("splash-playing")) return;
-    session.advanceMs(4000);
+    session.advanceMs(2500);  // the title has come to rest
+    if (!atScreen("splash-titled")) return;
+    session.advanceMs(1500);
     if (!atScreen("menu")) return;
     session.tap("loadbtn");
     for (int scene = 1; scene <= kScenes; ++scene) {

@@ -46,8 +46,8 @@ class GameSession {
 };
 
 // Visits each screen in turn and calls `atScreen` with its name ("splash", "splash-playing",
-// "menu", "scene1", "scene1-mv3", ..., "pause"), the screen showing. Stops early when `atScreen`
-// returns false. Needs a session started from a record in which every view opens.
+// "splash-titled", "menu", "scene1", "scene1-mv3", ..., "pause"), the screen showing. Stops early
+// when `atScreen` returns false. Needs a session started from a record in which every view opens.
 // This repository's content and a record with the ladder up, in which every view opens.
 inline Folders repositoryFolders() {
     return {ER_TOUR_CONTENT_DIR, ER_TOUR_ASSETS_DIR, ER_TOUR_RECORD};

@@ -1,6 +1,7 @@
 #include "app/render/sdl_renderer.hpp"
 
 #include "app/render/pixel_blend.hpp"
+#include "app/render/text_stamp.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@ constexpr rt::Color kGlowColor{255, 232, 40, 255};
 constexpr double kGlowWidth = 7;          // stage units at most
 constexpr double kGlowAlpha = 0.9;        // at the outline
 constexpr double kGlowStrokeAlpha = 0.6;  // over lines and unfilled outlines
-constexpr int kMaxTextPx = 512;           // larger text is stretched from this size
 
 rt::Color textColor(const rt::DrawCommand& cmd) {
     return cmd.shape->fill.value_or(rt::Color{0, 0, 0, 255});
@@ -23,6 +23,26 @@ rt::Color textColor(const rt::DrawCommand& cmd) {
 std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
+
+// A renderer's output surface made ready to be drawn into directly while this lives: what SDL
+// holds queued drawn first (the order of drawing is kept), the surface locked if it must be.
+class DirectPixels {
+  public:
+    DirectPixels(SDL_Renderer* renderer, SDL_Surface* surface) : surface_(surface) {
+        SDL_RenderFlush(renderer);
+        ready_ = !SDL_MUSTLOCK(surface_) || SDL_LockSurface(surface_) == 0;
+    }
+    ~DirectPixels() {
+        if (ready_ && SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    }
+    DirectPixels(const DirectPixels&) = delete;
+    DirectPixels& operator=(const DirectPixels&) = delete;
+    explicit operator bool() const { return ready_; }
+
+  private:
+    SDL_Surface* surface_;
+    bool ready_ = false;
+};
 
 }  // namespace
 
@@ -81,9 +101,9 @@ void SdlRenderer::readDrawingState() {
 
 void SdlRenderer::fillInto(SDL_Renderer* renderer, const Geometry& geometry,
                            const Geometry::Batch& batch) {
-    SDL_RenderFlush(renderer);  // what SDL holds queued goes first
+    const DirectPixels pixels(renderer, geometry.blendInto);
+    if (!pixels) return;
     SDL_Surface* surface = geometry.blendInto;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     for (int i = batch.firstRect; i < batch.firstRect + batch.rectCount; ++i) {
         const SDL_FRect& f = geometry.rects[static_cast<std::size_t>(i)];
         // Whole pixels, as SDL takes them.
@@ -97,11 +117,25 @@ void SdlRenderer::fillInto(SDL_Renderer* renderer, const Geometry& geometry,
             blendRect(surface, r, batch.color);
         }
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void SdlRenderer::stamp(SDL_Renderer* renderer, const Geometry& geometry,
+                        const Geometry::Batch& batch) {
+    const DirectPixels pixels(renderer, geometry.blendInto);
+    if (!pixels) return;
+    for (int i = batch.firstStamp; i < batch.firstStamp + batch.stampCount; ++i) {
+        const Geometry::Stamp& s = geometry.stamps[static_cast<std::size_t>(i)];
+        const SDL_Point at{s.at.x + geometry.blendOrigin.x, s.at.y + geometry.blendOrigin.y};
+        stampText(geometry.blendInto, *s.text, at, geometry.blendClip, s.alpha);
+    }
 }
 
 void SdlRenderer::submit(SDL_Renderer* renderer, const Geometry& geometry) {
     for (const Geometry::Batch& b : geometry.batches) {
+        if (b.stampCount > 0) {
+            stamp(renderer, geometry, b);
+            continue;
+        }
         if (b.rects && geometry.blendInto) {
             fillInto(renderer, geometry, b);
             continue;
@@ -265,12 +299,18 @@ bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device
     const double ky = std::hypot(device.c, device.d);
     const double exactPx = s.textSize * ky;  // the text's height on screen
     if (exactPx < 2) return false;
-    const int px = static_cast<int>(std::min<long>(std::lround(exactPx), kMaxTextPx));
 
     // The software renderer copies text in its own colour far quicker than it tints white text.
     const rt::Color color = textColor(cmd);
-    tex = software_ ? text_.get(str, px, s.bold, s.align, {color.r, color.g, color.b, 255})
-                    : text_.get(str, px, s.bold, s.align);
+    const SDL_Color ink =
+        software_ ? SDL_Color{color.r, color.g, color.b, 255} : SDL_Color{255, 255, 255, 255};
+    const std::uint32_t rgb = (std::uint32_t{ink.r} << 16) | (std::uint32_t{ink.g} << 8) | ink.b;
+    const bool ownScale = std::abs(std::hypot(cmd.transform.c, cmd.transform.d) - 1) < 1e-9;
+    const int px =
+        sizes_.renderPx({str, s.bold, static_cast<int>(s.align), rgb}, exactPx, ownScale);
+    const bool exactSize = px == TextSizes::exact(exactPx);
+    // Text drawn at its own size on the software renderer's surface may be stamped there.
+    tex = text_.get(str, px, s.bold, s.align, ink, software_ && exactSize);
     if (!tex.texture) return false;
 
     // The texture's size in shape units, placed in the box.
@@ -292,7 +332,7 @@ bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device
     if (upright) {
         // Whole pixels, one texel each where we can: crisp.
         const double left = std::round(corners[0].x), top = std::round(corners[0].y);
-        const bool exact = px == std::lround(exactPx) && std::abs(kx - ky) <= 1e-6 * ky;
+        const bool exact = exactSize && std::abs(kx - ky) <= 1e-6 * ky;
         const double pw = exact ? tex.width : std::round(corners[1].x - corners[0].x);
         const double ph = exact ? tex.height : std::round(corners[3].y - corners[0].y);
         corners[0] = {left, top};
@@ -311,10 +351,26 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
     const rt::Color color = textColor(cmd);
     const std::uint8_t alpha = channel(color.a * cmd.alpha);
     if (alpha == 0) return;
+    auto& batches = geometry_.batches;
+    const bool oneToOne = corners[0].y == corners[1].y && corners[0].x == corners[3].x &&
+                          corners[1].x - corners[0].x == tex.width &&
+                          corners[3].y - corners[0].y == tex.height;
+    if (geometry_.blendInto && tex.coverage && oneToOne) {
+        if (batches.empty() || batches.back().stampCount == 0) {
+            Geometry::Batch batch;
+            batch.firstStamp = static_cast<int>(geometry_.stamps.size());
+            batches.push_back(batch);
+        }
+        geometry_.stamps.push_back(
+            {tex.coverage,
+             {static_cast<int>(corners[0].x), static_cast<int>(corners[0].y)},
+             alpha});
+        batches.back().stampCount += 1;
+        return;
+    }
     const SDL_Color tint =
         software_ ? SDL_Color{255, 255, 255, alpha} : SDL_Color{color.r, color.g, color.b, alpha};
 
-    auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture != tex.texture) {
         Geometry::Batch batch;
         batch.texture = tex.texture;
@@ -390,7 +446,7 @@ void SdlRenderer::emit(const Mesh& mesh, const rt::Matrix& toPixels, rt::Color c
     const bool opaque = flat && channel(a) == 255;
     auto& batches = geometry_.batches;
     if (batches.empty() || batches.back().texture || batches.back().rects ||
-        batches.back().opaque != opaque) {
+        batches.back().stampCount > 0 || batches.back().opaque != opaque) {
         Geometry::Batch batch;
         batch.opaque = opaque;
         batch.firstVertex = static_cast<int>(geometry_.vertices.size());

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include "app/render/kept_spans.hpp"
 #include "app/render/shape_meshes.hpp"
 #include "app/render/text_cache.hpp"
+#include "app/render/text_sizes.hpp"
 #include "runtime/draw_list.hpp"
 
 namespace render {
@@ -34,10 +36,19 @@ class SdlRenderer {
             int indexCount = 0;  // indices count from the batch's first vertex
             int firstRect = 0;
             int rectCount = 0;
+            int firstStamp = 0;  // a run of `stamps` when stampCount > 0
+            int stampCount = 0;
+        };
+        // Upright, unscaled text blended straight into `blendInto` (stampText).
+        struct Stamp {
+            const TextCoverage* text = nullptr;  // owned by the text cache
+            SDL_Point at{};                      // in the renderer's viewport
+            std::uint8_t alpha = 255;
         };
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         std::vector<SDL_FRect> rects;
+        std::vector<Stamp> stamps;
         std::vector<Batch> batches;
         // Where rectangles are filled straight into the pixels (fillRect, blendRect) rather than
         // each through SDL's queue of commands: the output surface, when the renderer draws
@@ -51,6 +62,7 @@ class SdlRenderer {
             vertices.clear();
             indices.clear();
             rects.clear();
+            stamps.clear();
             batches.clear();
         }
         std::size_t triangles() const { return indices.size() / 3; }
@@ -64,6 +76,10 @@ class SdlRenderer {
                 SDL_Surface* surface = nullptr);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // A new frame of a window: text whose size changed since the last one is rendered at a
+    // size close by (TextSizes). Until the first call every text is rendered at its own size.
+    void beginFrame() { sizes_.beginFrame(); }
 
     // Draws the list on top of what is there. scaleX and scaleY map stage units to output
     // pixels on their own (the stage fills the output; the aspect is not kept). Only what lies
@@ -97,6 +113,9 @@ class SdlRenderer {
     // A batch of rectangles filled or blended straight into `geometry.blendInto`.
     static void fillInto(SDL_Renderer* renderer, const Geometry& geometry,
                          const Geometry::Batch& batch);
+    // A batch of text stamped straight into `geometry.blendInto`.
+    static void stamp(SDL_Renderer* renderer, const Geometry& geometry,
+                      const Geometry::Batch& batch);
     void addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,
                   double scaleY);
     void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);
@@ -130,6 +149,7 @@ class SdlRenderer {
     SDL_Rect clip_{};       // the renderer's clip while building, in output pixels
     KeptSpans spans_;
     TextCache text_;
+    TextSizes sizes_;
     ShapeMeshes meshes_;
     Geometry geometry_;
     // Scratch space, kept to spare allocations from frame to frame.

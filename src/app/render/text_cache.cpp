@@ -66,7 +66,7 @@ TTF_Font* TextCache::font(bool bold, int px) {
 }
 
 TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::TextAlign align,
-                                  SDL_Color color) {
+                                  SDL_Color color, bool withCoverage) {
     const bool multiline = text.find('\n') != std::string_view::npos;
     if (!multiline) align = rt::TextAlign::Left;  // one line: the box does the aligning
     const std::uint32_t rgb =
@@ -76,7 +76,7 @@ TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::
         lru_.splice(lru_.begin(), lru_, it->second);
         Entry& e = *it->second;
         e.usedInFrame = frame_;
-        return {e.texture.get(), e.width, e.height};
+        return {e.texture.get(), e.width, e.height, e.coverage.width > 0 ? &e.coverage : nullptr};
     }
 
     TTF_Font* f = font(bold, px);
@@ -103,14 +103,17 @@ TextCache::Texture TextCache::get(std::string_view text, int px, bool bold, rt::
     e.texture = std::move(texture);
     e.width = surface->w;
     e.height = surface->h;
-    e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    if (withCoverage) e.coverage = coverageOf(surface.get());
+    e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 +
+              e.coverage.bytes();
     e.usedInFrame = frame_;
     bytes_ += e.bytes;
     lru_.push_front(std::move(e));
     index_.emplace(lru_.front().key, lru_.begin());
     trim();
     const Entry& added = lru_.front();
-    return {added.texture.get(), added.width, added.height};
+    return {added.texture.get(), added.width, added.height,
+            added.coverage.width > 0 ? &added.coverage : nullptr};
 }
 
 void TextCache::trim() {

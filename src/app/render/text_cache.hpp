@@ -1,5 +1,6 @@
-// Rendered lines of text as textures, least recently used first out; and the fonts they are
-// rendered with, one open font per size so that each keeps the glyphs it rendered.
+// Rendered lines of text as textures (and, where asked, as their coverage), least recently used
+// first out; and the fonts they are rendered with, one open font per size so that each keeps the
+// glyphs it rendered.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 
 #include "app/render/sdl_handles.hpp"
+#include "app/render/text_stamp.hpp"
 #include "runtime/shape.hpp"
 
 namespace render {
@@ -26,6 +28,8 @@ class TextCache {
         SDL_Texture* texture = nullptr;  // owned by the cache
         int width = 0;                   // pixels
         int height = 0;
+        // The same text as its coverage, when it was asked for and the text is one colour.
+        const TextCoverage* coverage = nullptr;
     };
 
     // Throws std::runtime_error naming the path of a font that does not open.
@@ -35,9 +39,10 @@ class TextCache {
     // Text in `color` (its alpha is not used) at `px` pixels; white text can be tinted by the
     // vertices, text in its own colour is drawn untinted, which SDL's software renderer copies
     // several times quicker. Empty when the text cannot be drawn. Textures used since
-    // `beginFrame` are kept until the next one, whatever the limits.
+    // `beginFrame` are kept until the next one, whatever the limits. `withCoverage`: keep the
+    // coverage too (from the first time a text is rendered).
     Texture get(std::string_view text, int px, bool bold, rt::TextAlign align,
-                SDL_Color color = {255, 255, 255, 255});
+                SDL_Color color = {255, 255, 255, 255}, bool withCoverage = false);
     void beginFrame() { ++frame_; }
 
     std::size_t size() const { return lru_.size(); }
@@ -80,6 +85,7 @@ class TextCache {
     struct Entry {
         Key key;
         TexturePtr texture;
+        TextCoverage coverage;
         int width = 0;
         int height = 0;
         std::size_t bytes = 0;

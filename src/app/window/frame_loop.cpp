@@ -141,6 +141,7 @@ bool FrameDrawer::draw(const rt::Runtime& runtime, const Letterbox& box, bool fo
         showPointer(runtime.stage(), false);
         return false;
     }
+    drawer_.beginFrame();
     runtime.drawListInto(list_);
     list_.insert(list_.end(), above.begin(), above.end());
     if (!wholeFrames_) {

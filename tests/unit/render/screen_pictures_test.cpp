@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/render/frame_painter.hpp"
+#include "app/render/pixel_blend.hpp"
 #include "app/render/screenshot.hpp"
 #include "app/window/frame_loop.hpp"
 #include "screen_tour.hpp"
@@ -103,7 +104,11 @@ TEST(ScreenPictures, RepaintingWhatChangedLooksLikeDrawingEverything) {
     render::SoftwareCanvas canvas(kRegular, kBold);
     render::FramePainter painter(canvas.sdlRenderer(), canvas.renderer());
     DummyWindow window;
+    // Where flat colour and upright text are blended straight into the pixels, the window's
+    // surface and the whole picture's alike; into the painter's render target SDL draws them.
+    ASSERT_TRUE(render::canBlendInto(window.surface()));
     render::SoftwareCanvas whole(kRegular, kBold);
+    ASSERT_TRUE(render::canBlendInto(whole.surface()));
     int frames = 0, painted = 0;
     session.setFrameObserver([&] {
         ++frames;

@@ -1,0 +1,41 @@
+// A rendered line of text kept as its coverage, and drawn by blending that straight into a
+// window's surface: bit for bit as SDL's software renderer copies the same text's texture
+// (SDL_BLENDMODE_BLEND, with or without an alpha modulation), two pixels at a time, and
+// only where the text covers anything.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace render {
+
+// One colour and how much of each pixel it covers, as the runs of each row's covered pixels.
+struct TextCoverage {
+    struct Run {
+        int y = 0;
+        int x = 0;
+        int length = 0;
+        std::size_t first = 0;  // its first pixel's coverage in `coverage`
+    };
+    int width = 0;
+    int height = 0;
+    std::uint32_t rgb = 0;  // 0xRRGGBB
+    std::vector<Run> runs;  // row by row, left to right
+    std::vector<std::uint8_t> coverage;
+
+    std::size_t bytes() const { return runs.size() * sizeof(Run) + coverage.size(); }
+};
+
+// The coverage of a rendered line of text: a 32-bit surface with alpha whose every covered
+// pixel has the same colour (what SDL_ttf's blended rendering makes). Empty (width 0) when the
+// surface is not such a one.
+TextCoverage coverageOf(const SDL_Surface* text);
+
+// Blends `text` at `at` (its top left corner) into `surface`, within `clip`, its coverage
+// times `alpha`. The surface must be one canBlendInto accepts, and locked if it must be.
+void stampText(SDL_Surface* surface, const TextCoverage& text, SDL_Point at, const SDL_Rect& clip,
+               std::uint8_t alpha);
+
+}  // namespace render

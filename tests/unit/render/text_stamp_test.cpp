@@ -1,0 +1,211 @@
+// Text stamped straight into a surface gives the very pixels SDL's software renderer gives
+// copying the same text's texture, clipped where SDL clips it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "app/render/sdl_handles.hpp"
+#include "app/render/sdl_renderer.hpp"
+#include "app/render/text_stamp.hpp"
+
+namespace {
+
+const std::filesystem::path kRegular = ER_RENDER_TEST_FONT;
+const std::filesystem::path kBold = ER_RENDER_TEST_FONT_BOLD;
+
+constexpr int kW = 160;
+constexpr int kH = 48;
+
+render::SurfacePtr xrgb(int w = kW, int h = kH) {
+    return render::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+}
+
+// The colour channels of every pixel (the unused byte of XRGB is left out).
+std::vector<std::uint32_t> colours(const SDL_Surface* s) {
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) out.push_back(row[x] & 0xFFFFFFU);
+    }
+    return out;
+}
+
+void noise(SDL_Surface* s, std::mt19937& random) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) row[x] = random() & 0xFFFFFFU;
+    }
+}
+
+class TextStampTest : public ::testing::Test {
+  protected:
+    render::SurfacePtr line(const char* words, int px, SDL_Color ink, bool bold = false) {
+        render::FontPtr font(TTF_OpenFont((bold ? kBold : kRegular).string().c_str(), px));
+        EXPECT_TRUE(font);
+        return render::SurfacePtr(TTF_RenderUTF8_Blended(font.get(), words, ink));
+    }
+
+    render::TtfLibrary ttf;
+};
+
+TEST_F(TextStampTest, CoverageKeepsEveryCoveredPixelOfOneColour) {
+    const render::SurfacePtr text = line("Quill & wax, 1897", 22, {200, 40, 90, 255});
+    ASSERT_TRUE(text);
+    const render::TextCoverage c = render::coverageOf(text.get());
+    ASSERT_EQ(c.width, text->w);
+    ASSERT_EQ(c.height, text->h);
+    EXPECT_EQ(c.rgb, 0xC8285AU);
+    // Expanded again, the runs give the surface's alpha, and hold no uncovered pixel.
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(c.width * c.height), 0);
+    int opaque = 0;
+    for (const render::TextCoverage::Run& r : c.runs) {
+        for (int i = 0; i < r.length; ++i) {
+            const std::uint8_t a = c.coverage[r.first + static_cast<std::size_t>(i)];
+            EXPECT_NE(a, 0);
+            opaque += a == 255;
+            alpha[static_cast<std::size_t>(r.y * c.width + r.x + i)] = a;
+        }
+    }
+    EXPECT_GT(opaque, 0);
+    for (int y = 0; y < text->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(text->pixels) + y * text->pitch);
+        for (int x = 0; x < text->w; ++x) {
+            ASSERT_EQ(alpha[static_cast<std::size_t>(y * c.width + x)], row[x] >> 24)
+                << x << ", " << y;
+        }
+    }
+
+    // Two colours cannot be kept as one colour's coverage.
+    auto* first = static_cast<std::uint32_t*>(text->pixels);
+    const auto covered =
+        static_cast<std::size_t>(c.runs.front().y * text->pitch / 4 + c.runs.front().x);
+    first[covered] ^= 0x00010000U;
+    EXPECT_EQ(render::coverageOf(text.get()).width, 0);
+}
+
+TEST_F(TextStampTest, StampsAsSdlBlitsTheTextAtEveryAlphaAndClip) {
+    const render::SurfacePtr text = line("Mg & Qy: 42%", 26, {250, 210, 60, 255}, true);
+    ASSERT_TRUE(text);
+    SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+    const render::TextCoverage coverage = render::coverageOf(text.get());
+    ASSERT_GT(coverage.width, 0);
+    const SDL_Rect whole{0, 0, kW, kH};
+    const struct {
+        std::uint8_t alpha;
+        SDL_Point at;
+        SDL_Rect clip;
+    } cases[] = {
+        {255, {7, 5}, whole},              // inside, opaque pixels copied
+        {128, {7, 5}, whole},              // faded
+        {1, {7, 5}, whole},                // all but gone
+        {254, {3, 9}, {20, 12, 41, 17}},   // clipped on every side, at odd columns
+        {255, {-13, -6}, whole},           // off the top left
+        {200, {kW - 50, kH - 20}, whole},  // off the bottom right
+        {255, {kW + 2, 0}, whole},         // wholly outside
+        {90, {11, 3}, {0, 0, 0, 0}},       // an empty clip
+    };
+    std::mt19937 random(11);
+    render::SurfacePtr sdlSide = xrgb();
+    render::SurfacePtr ours = xrgb();
+    for (const auto& c : cases) {
+        noise(sdlSide.get(), random);
+        SDL_BlitSurface(sdlSide.get(), nullptr, ours.get(), nullptr);
+        SDL_SetSurfaceAlphaMod(text.get(), c.alpha);
+        SDL_SetClipRect(sdlSide.get(), &c.clip);
+        SDL_Rect to{c.at.x, c.at.y, text->w, text->h};
+        SDL_BlitSurface(text.get(), nullptr, sdlSide.get(), &to);
+        SDL_SetClipRect(sdlSide.get(), nullptr);
+        render::stampText(ours.get(), coverage, c.at, c.clip, c.alpha);
+        EXPECT_EQ(colours(ours.get()), colours(sdlSide.get())) << "case " << (&c - cases);
+    }
+}
+
+// The renderer stamps upright text on a software renderer's own surface, and leaves it to SDL
+// where it draws into a texture; both give the same picture, within the renderer's clip and
+// viewport.
+TEST_F(TextStampTest, RendererStampsWhatSdlDrawsInATexture) {
+    constexpr int kOutW = 320, kOutH = 120;
+    rt::Shape words;
+    words.kind = rt::ShapeKind::Text;
+    words.x = 10, words.y = 10, words.w = 300, words.h = 30;
+    words.textSize = 20;
+    words.text = "The lantern hangs by the door";
+    words.fill = rt::Color{30, 200, 120, 255};
+    rt::Shape title = words;
+    title.bold = true;
+    title.textSize = 28;
+    title.align = rt::TextAlign::Center;
+    title.text = "SEVEN";
+    const rt::DrawList list = {
+        {&words, nullptr, rt::Matrix{}, 1, false},
+        {&title, nullptr, rt::Matrix::compose(0, 30, 1, 1, 0), 0.6, false},
+        {&words, nullptr, rt::Matrix::compose(-40, 70, 1, 1, 0), 1, false},  // off the left
+    };
+    const SDL_Rect viewport{12, 6, 300, 110};
+    const SDL_Rect clip{0, 20, 250, 80};
+
+    render::SurfacePtr stamped = xrgb(kOutW, kOutH);
+    render::SurfacePtr copied = xrgb(kOutW, kOutH);
+    std::mt19937 random(5);
+    noise(stamped.get(), random);
+    SDL_BlitSurface(stamped.get(), nullptr, copied.get(), nullptr);
+
+    {
+        render::RendererPtr r(SDL_CreateSoftwareRenderer(stamped.get()));
+        render::SdlRenderer drawer(r.get(), kRegular, kBold, {}, stamped.get());
+        SDL_RenderSetViewport(r.get(), &viewport);
+        SDL_RenderSetClipRect(r.get(), &clip);
+        const render::SdlRenderer::Geometry& g = drawer.build(list, 1, 1);
+        ASSERT_EQ(g.blendInto, stamped.get());
+        ASSERT_EQ(g.stamps.size(), list.size());
+        render::SdlRenderer::submit(r.get(), g);
+        SDL_RenderFlush(r.get());
+    }
+    {
+        render::RendererPtr r(SDL_CreateSoftwareRenderer(copied.get()));
+        render::TexturePtr target(SDL_CreateTexture(r.get(), SDL_PIXELFORMAT_RGB888,
+                                                    SDL_TEXTUREACCESS_TARGET, kOutW, kOutH));
+        ASSERT_TRUE(target);
+        render::SdlRenderer drawer(r.get(), kRegular, kBold, {}, copied.get());
+        SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(r.get(), target.get());
+        SDL_UpdateTexture(target.get(), nullptr, copied->pixels, copied->pitch);
+        SDL_RenderSetViewport(r.get(), &viewport);
+        SDL_RenderSetClipRect(r.get(), &clip);
+        const render::SdlRenderer::Geometry& g = drawer.build(list, 1, 1);
+        ASSERT_EQ(g.blendInto, nullptr);
+        render::SdlRenderer::submit(r.get(), g);
+        SDL_RenderFlush(r.get());
+        SDL_RenderSetViewport(r.get(), nullptr);
+        SDL_RenderReadPixels(r.get(), nullptr, SDL_PIXELFORMAT_RGB888, copied->pixels,
+                             copied->pitch);
+    }
+    const std::vector<std::uint32_t> a = colours(stamped.get()), b = colours(copied.get());
+    EXPECT_EQ(a, b);
+    // Something was drawn, and nothing outside the clip.
+    render::SurfacePtr before = xrgb(kOutW, kOutH);
+    std::mt19937 again(5);
+    noise(before.get(), again);
+    const std::vector<std::uint32_t> start = colours(before.get());
+    int changed = 0;
+    for (int y = 0; y < kOutH; ++y) {
+        for (int x = 0; x < kOutW; ++x) {
+            const auto i = static_cast<std::size_t>(y * kOutW + x);
+            if (a[i] == start[i]) continue;
+            ++changed;
+            const bool inClip = x >= viewport.x + clip.x && x < viewport.x + clip.x + clip.w &&
+                                y >= viewport.y + clip.y && y < viewport.y + clip.y + clip.h;
+            EXPECT_TRUE(inClip) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(changed, 500);
+}
+
+}  // namespace
