@@ -1,8 +1,10 @@
 #include "app/render/frame_damage.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
-#include <unordered_map>
+#include <iterator>
+#include <limits>
 
 namespace render {
 namespace {
@@ -25,6 +27,21 @@ bool sameMatrix(const rt::Matrix& a, const rt::Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
+// The points bit for bit, folded into one number.
+std::uint64_t printOf(const std::vector<rt::Point>& points) {
+    std::uint64_t print = 0xcbf29ce484222325ULL;
+    for (const rt::Point& p : points) {
+        std::uint64_t bits[2];
+        std::memcpy(bits, &p, sizeof bits);
+        print = (print ^ bits[0]) * 0x100000001b3ULL;
+        print = (print ^ bits[1]) * 0x100000001b3ULL;
+    }
+    return print;
+}
+
+// Pieces a frame may cut out of its damage around covers; past them it paints a little more.
+constexpr int kCutBudget = 64;
+
 // Two rectangles are painted as one when that paints little more than the two would.
 bool worthUniting(const rt::Rect& a, const rt::Rect& b) {
     constexpr double kSlackPx = 64 * 64;
@@ -40,7 +57,12 @@ rt::Rect unite(const rt::Rect& a, const rt::Rect& b) {
 }
 
 bool FrameDamage::Drawn::operator==(const Drawn& o) const {
-    return shape == o.shape && sameMatrix(transform, o.transform) && alpha == o.alpha &&
+    return sameMatrix(transform, o.transform) && onlyMovedFrom(o);
+}
+
+bool FrameDamage::Drawn::onlyMovedFrom(const Drawn& o) const {
+    return shape == o.shape && transform.a == o.transform.a && transform.b == o.transform.b &&
+           transform.c == o.transform.c && transform.d == o.transform.d && alpha == o.alpha &&
            glow == o.glow && contentArt == o.contentArt && kind == o.kind && x == o.x && y == o.y &&
            w == o.w && h == o.h && radius == o.radius && lineWidth == o.lineWidth &&
            textSize == o.textSize && fill == o.fill && stroke == o.stroke && points == o.points &&
@@ -68,6 +90,7 @@ void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
     out.radius = s.radius, out.lineWidth = s.lineWidth, out.textSize = s.textSize;
     out.fill = s.fill, out.stroke = s.stroke;
     out.points = s.points.size();
+    out.pointsPrint = s.points.empty() ? 0 : printOf(s.points);
     out.align = s.align, out.bold = s.bold;
     if (s.kind == rt::ShapeKind::Text) {
         out.text = cmd.text ? *cmd.text : s.text;
@@ -77,86 +100,165 @@ void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
 }
 
 bool FrameDamage::Drawn::draws(const rt::DrawCommand& cmd) const {
-    if (shape != cmd.shape || !sameMatrix(transform, cmd.transform) || alpha != cmd.alpha ||
-        glow != cmd.glow || contentArt != cmd.contentArt) {
+    if (!sameMatrix(transform, cmd.transform) || alpha != cmd.alpha || glow != cmd.glow ||
+        contentArt != cmd.contentArt) {
         return false;
     }
-    if (!cmd.shape || contentArt) return true;
+    // Content art at the same address is the same; the same art often comes again from another
+    // frame of a clip, at another address.
+    const bool sameShape = shape == cmd.shape;
+    if (sameShape && (!cmd.shape || contentArt)) return true;
+    if (!sameShape && (!contentArt || !shape || !cmd.shape)) return false;
     const rt::Shape& s = *cmd.shape;
     if (kind != s.kind || x != s.x || y != s.y || w != s.w || h != s.h || radius != s.radius ||
         lineWidth != s.lineWidth || textSize != s.textSize || fill != s.fill ||
         stroke != s.stroke || points != s.points.size() || align != s.align || bold != s.bold) {
         return false;
     }
+    if (!sameShape && !s.points.empty() && pointsPrint != printOf(s.points)) return false;
     return s.kind != rt::ShapeKind::Text || text == (cmd.text ? *cmd.text : s.text);
 }
 
 const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const rt::Rect& output,
-                                                 const BoundsOf& boundsOf) {
+                                                 CommandPixels& pixels) {
     damage_.clear();
-    const bool sameOutput = sameRect(output, lastOutput_);
-    // Most frames change nothing: that is found without describing the list again.
-    if (!whole_ && sameOutput && list.size() == last_.size() &&
-        std::equal(last_.begin(), last_.end(), list.begin(),
-                   [](const Drawn& d, const rt::DrawCommand& cmd) { return d.draws(cmd); })) {
-        head_ = list.size();
+    const std::size_t n = list.size(), o = last_.size();
+    if (whole_ || !sameRect(output, lastOutput_)) {
+        last_.resize(n);
+        bounds_.resize(n);
+        covers_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            describe(list[i], last_[i]);
+            bounds_[i] = pixels.bounds(list[i]);
+            covers_[i] = pixels.cover(list[i]);
+        }
+        damage_.add(output, output);
+        head_ = 0;
+        lastOutput_ = output;
+        whole_ = false;
         return damage_.rects();
     }
-    next_.resize(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) describe(list[i], next_[i]);
-
-    scratch_.resize(list.size());
-    head_ = 0;
-    if (whole_ || !sameOutput) {
-        for (std::size_t i = 0; i < list.size(); ++i) scratch_[i] = boundsOf(list[i]);
-        damage_.add(output, output);
-    } else {
-        diff(list, output, boundsOf);
+    // Most frames change nothing, and most changes leave the two ends of the list as they were:
+    // that is found by comparing the commands with what the last list drew, as they stand.
+    std::size_t head = 0;
+    while (head < n && head < o && last_[head].draws(list[head])) ++head;
+    head_ = head;
+    if (head == n && n == o) return damage_.rects();
+    std::size_t tail = 0;
+    while (tail < n - head && tail < o - head && last_[o - 1 - tail].draws(list[n - 1 - tail])) {
+        ++tail;
     }
-    std::swap(last_, next_);
-    std::swap(bounds_, scratch_);
-    lastOutput_ = output;
-    whole_ = false;
+    tail_ = tail;
+    middle_.resize(n - head - tail);
+    for (std::size_t k = 0; k < middle_.size(); ++k) describe(list[head + k], middle_[k]);
+    // The tail is drawn over everything that changed, the same in both pictures: where it
+    // covers the output whole, the changes beneath it do not show.
+    tailCovers_.clear();
+    for (std::size_t i = o - tail; i < o; ++i) {
+        if (!covers_[i].empty() && covers_[i].intersects(output)) {
+            tailCovers_.push_back(covers_[i]);
+        }
+    }
+    diff(list, output, pixels);
+    keepMiddle();
     return damage_.rects();
 }
 
-void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, const BoundsOf& boundsOf) {
-    const std::size_t n = next_.size(), o = last_.size();
-    std::size_t head = 0;
-    while (head < n && head < o && next_[head] == last_[head]) ++head;
-    head_ = head;
-    std::size_t tail = 0;
-    while (tail < n - head && tail < o - head && next_[n - 1 - tail] == last_[o - 1 - tail]) {
-        ++tail;
-    }
-    // The same commands at both ends draw where they drew; only those between are asked.
-    std::copy(bounds_.begin(), bounds_.begin() + static_cast<std::ptrdiff_t>(head),
-              scratch_.begin());
-    std::copy(bounds_.end() - static_cast<std::ptrdiff_t>(tail), bounds_.end(),
-              scratch_.end() - static_cast<std::ptrdiff_t>(tail));
-    for (std::size_t i = head; i < n - tail; ++i) scratch_[i] = boundsOf(list[i]);
-    // In between, a command drawn before and now, in the same order relative to the others
-    // kept, draws the same pixels; every other one damages where it draws or drew.
-    std::unordered_map<std::size_t, std::vector<std::size_t>> before;
-    for (std::size_t i = head; i < o - tail; ++i) before[last_[i].hash()].push_back(i);
-    std::vector<bool> kept(o, false);
+void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, CommandPixels& pixels) {
+    const std::size_t head = head_, oldEnd = last_.size() - tail_, m = middle_.size();
+    const bool samePlaces = oldEnd - head == m;  // the k-th of the middle took the k-th's place
+    // A command drawn before and now, in the same order relative to the others kept, draws the
+    // same pixels; every other one damages where it draws or drew.
+    byHash_.clear();
+    for (std::size_t i = head; i < oldEnd; ++i) byHash_.emplace_back(last_[i].hash(), i);
+    std::sort(byHash_.begin(), byHash_.end());
+    kept_.assign(oldEnd - head, 0);
+    middleBounds_.resize(m);
+    middleCovers_.resize(m);
+    budget_ = kCutBudget;
     std::size_t nextAllowed = head;
-    for (std::size_t j = head; j < n - tail; ++j) {
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::size_t hash = middle_[k].hash();
         bool matched = false;
-        if (auto it = before.find(next_[j].hash()); it != before.end()) {
-            for (std::size_t i : it->second) {
-                if (i >= nextAllowed && !kept[i] && last_[i] == next_[j]) {
-                    kept[i] = matched = true;
-                    nextAllowed = i + 1;
-                    break;
-                }
+        for (auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair{hash, head});
+             it != byHash_.end() && it->first == hash; ++it) {
+            const std::size_t i = it->second;
+            if (i >= nextAllowed && !kept_[i - head] && last_[i] == middle_[k]) {
+                kept_[i - head] = 1;
+                matched = true;
+                nextAllowed = i + 1;
+                middleBounds_[k] = bounds_[i];
+                middleCovers_[k] = covers_[i];
+                break;
             }
         }
-        if (!matched) damage_.add(scratch_[j], output);
+        if (matched) continue;
+        if (samePlaces) {
+            if (const auto unseen = unseenMove(k, output, pixels)) {
+                middleBounds_[k] = *unseen;
+                middleCovers_[k] = {};  // none known: it hides nothing
+                continue;
+            }
+        }
+        const rt::DrawCommand& cmd = list[head + k];
+        middleBounds_[k] = pixels.bounds(cmd);
+        middleCovers_[k] = pixels.cover(cmd);
+        addUncovered(middleBounds_[k], 0, output);
     }
-    for (std::size_t i = head; i < o - tail; ++i) {
-        if (!kept[i]) damage_.add(bounds_[i], output);
+    for (std::size_t i = head; i < oldEnd; ++i) {
+        if (!kept_[i - head]) addUncovered(bounds_[i], 0, output);
     }
+}
+
+std::optional<rt::Rect> FrameDamage::unseenMove(std::size_t k, const rt::Rect& output,
+                                                CommandPixels& pixels) const {
+    const Drawn& was = last_[head_ + k];
+    const Drawn& now = middle_[k];
+    const rt::Rect& drew = bounds_[head_ + k];
+    if (drew.empty() || !now.onlyMovedFrom(was)) return std::nullopt;
+    const rt::Rect reach = pixels.moved(
+        drew, {now.transform.tx - was.transform.tx, now.transform.ty - was.transform.ty});
+    if (!reach.intersects(output)) return reach;
+    return std::nullopt;
+}
+
+void FrameDamage::addUncovered(const rt::Rect& r, std::size_t firstCover, const rt::Rect& output) {
+    if (r.empty()) return;
+    for (std::size_t c = firstCover; c < tailCovers_.size() && budget_ > 0; ++c) {
+        const rt::Rect& k = tailCovers_[c];
+        if (!(k.left < r.right && r.left < k.right && k.top < r.bottom && r.top < k.bottom)) {
+            continue;
+        }
+        // What lies around the cover: above and below it, then beside it.
+        --budget_;
+        const double top = std::max(r.top, k.top), bottom = std::min(r.bottom, k.bottom);
+        if (r.top < k.top) addUncovered({r.left, r.top, r.right, k.top}, c + 1, output);
+        if (k.bottom < r.bottom) addUncovered({r.left, k.bottom, r.right, r.bottom}, c + 1, output);
+        if (r.left < k.left) addUncovered({r.left, top, k.left, bottom}, c + 1, output);
+        if (k.right < r.right) addUncovered({k.right, top, r.right, bottom}, c + 1, output);
+        return;
+    }
+    damage_.add(r, output);
+}
+
+void FrameDamage::keepMiddle() {
+    const std::size_t head = head_, oldMiddle = last_.size() - tail_ - head, m = middle_.size();
+    const auto at = [head](auto& v) { return v.begin() + static_cast<std::ptrdiff_t>(head); };
+    if (oldMiddle == m) {
+        // In place; the old descriptions go back to middle_ to be overwritten next time.
+        std::swap_ranges(middle_.begin(), middle_.end(), at(last_));
+        std::copy(middleBounds_.begin(), middleBounds_.end(), at(bounds_));
+        std::copy(middleCovers_.begin(), middleCovers_.end(), at(covers_));
+        return;
+    }
+    const auto splice = [&](auto& v, auto& middle) {
+        v.erase(at(v), at(v) + static_cast<std::ptrdiff_t>(oldMiddle));
+        v.insert(at(v), std::make_move_iterator(middle.begin()),
+                 std::make_move_iterator(middle.end()));
+    };
+    splice(last_, middle_);
+    splice(bounds_, middleBounds_);
+    splice(covers_, middleCovers_);
 }
 
 void DamageRects::add(rt::Rect r, const rt::Rect& output) {

@@ -2,7 +2,7 @@
 // pixels that must be painted again. Pure bookkeeping, no SDL.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,18 +26,33 @@ class DamageRects {
     std::vector<rt::Rect> rects_;
 };
 
+// What the damage asks about a command, in output pixels.
+class CommandPixels {
+  public:
+    // Where the command draws (empty when it draws nothing).
+    virtual rt::Rect bounds(const rt::DrawCommand& cmd) = 0;
+    // A rectangle of whole pixels it paints in opaque colour whatever lay beneath (empty when
+    // there is none).
+    virtual rt::Rect cover(const rt::DrawCommand& cmd) = 0;
+    // A rectangle that holds where a command drawing within `bounds` draws once moved by
+    // `shift` stage units, nothing else about it changed.
+    virtual rt::Rect moved(const rt::Rect& bounds, rt::Point shift) = 0;
+
+  protected:
+    ~CommandPixels() = default;
+};
+
 class FrameDamage {
   public:
-    // Where a command draws, in output pixels.
-    using BoundsOf = std::function<rt::Rect(const rt::DrawCommand&)>;
     static constexpr std::size_t kMaxRects = DamageRects::kMaxRects;
 
     // Compares `list` with the list of the last call and returns where the two pictures may
     // differ: at most kMaxRects rectangles within `output`, none when the pictures are the same.
-    // `boundsOf` is asked only when something differs.
+    // `pixels` is asked only about commands that changed, and only when something did.
     const std::vector<rt::Rect>& update(const rt::DrawList& list, const rt::Rect& output,
-                                        const BoundsOf& boundsOf);
-    // Where each command of the last list draws; filled in whenever update() found damage.
+                                        CommandPixels& pixels);
+    // Where each command of the last list draws; filled in whenever update() found damage. A
+    // command that moved wholly outside the output may be given more than it covers.
     const std::vector<rt::Rect>& bounds() const { return bounds_; }
     // How many leading commands of the last list were the same as in the list before it (all
     // of them when nothing changed, none after a whole repaint).
@@ -60,22 +75,41 @@ class FrameDamage {
         double x = 0, y = 0, w = 0, h = 0, radius = 0, lineWidth = 0, textSize = 0;
         std::optional<rt::Color> fill, stroke;
         std::size_t points = 0;
+        std::uint64_t pointsPrint = 0;  // of the points, bit for bit
         rt::TextAlign align = rt::TextAlign::Left;
         bool bold = false;
 
         bool operator==(const Drawn& o) const;
+        // The same but for where it is placed: moved, not turned, scaled or changed.
+        bool onlyMovedFrom(const Drawn& o) const;
         // Whether `cmd` draws what this describes.
         bool draws(const rt::DrawCommand& cmd) const;
         std::size_t hash() const;
     };
     static void describe(const rt::DrawCommand& cmd, Drawn& out);
-    void diff(const rt::DrawList& list, const rt::Rect& output, const BoundsOf& boundsOf);
+    // Between the unchanged head and tail: which commands were kept, which came and went.
+    void diff(const rt::DrawList& list, const rt::Rect& output, CommandPixels& pixels);
+    // Where the k-th command of the middle draws, when it only moved and that lies wholly
+    // outside the output: then its exact bounds make no difference.
+    std::optional<rt::Rect> unseenMove(std::size_t k, const rt::Rect& output,
+                                       CommandPixels& pixels) const;
+    // Adds the part of `r` that no cover of the tail from `firstCover` on hides.
+    void addUncovered(const rt::Rect& r, std::size_t firstCover, const rt::Rect& output);
+    // The last list becomes `list`: its head and tail kept, the middle as described now.
+    void keepMiddle();
 
-    std::vector<Drawn> last_, next_;
-    std::vector<rt::Rect> bounds_, scratch_;  // of the last list; of the one being compared
+    std::vector<Drawn> last_, middle_;  // the last list; the changed middle of this one
+    // Of each command of the last list: where it draws, and what it covers.
+    std::vector<rt::Rect> bounds_, covers_;
+    std::vector<rt::Rect> middleBounds_, middleCovers_;
+    std::vector<rt::Rect> tailCovers_;  // this frame's: what the unchanged tail hides
+    // Scratch of diff(): the old middle's commands by hash, and which of them are kept.
+    std::vector<std::pair<std::size_t, std::size_t>> byHash_;
+    std::vector<char> kept_;
     DamageRects damage_;
     rt::Rect lastOutput_;
-    std::size_t head_ = 0;
+    std::size_t head_ = 0, tail_ = 0;
+    int budget_ = 0;  // pieces addUncovered may still cut this frame
     bool whole_ = true;
 };
 

@@ -42,6 +42,28 @@ SDL_Rect pixelRect(const rt::Rect& r) {
             static_cast<int>(std::ceil(r.bottom)) - top};
 }
 
+// The drawer's answers about commands, at the painter's scale.
+class DrawerPixels final : public CommandPixels {
+  public:
+    DrawerPixels(SdlRenderer& drawer, double scaleX, double scaleY)
+        : drawer_(drawer), scaleX_(scaleX), scaleY_(scaleY) {}
+    rt::Rect bounds(const rt::DrawCommand& cmd) override {
+        return drawer_.pixelBounds(cmd, scaleX_, scaleY_);
+    }
+    rt::Rect cover(const rt::DrawCommand& cmd) override {
+        const auto areas = drawer_.opaqueAreas(cmd, scaleX_, scaleY_);
+        const auto size = [](const rt::Rect& r) { return r.width() * r.height(); };
+        return size(areas[1]) > size(areas[0]) ? areas[1] : areas[0];
+    }
+    rt::Rect moved(const rt::Rect& bounds, rt::Point shift) override {
+        return drawer_.movedBounds(bounds, shift, scaleX_, scaleY_);
+    }
+
+  private:
+    SdlRenderer& drawer_;
+    double scaleX_, scaleY_;
+};
+
 }  // namespace
 
 TexturePtr FramePainter::makeTarget(int width, int height) const {
@@ -72,9 +94,8 @@ bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
     }
     scaleX_ = static_cast<double>(width) / kStageWidthPx;
     scaleY_ = static_cast<double>(height) / kStageHeightPx;
-    lastDamage_ = damage_.update(
-        list, rt::Rect::fromBox(0, 0, width, height),
-        [&](const rt::DrawCommand& cmd) { return drawer_.pixelBounds(cmd, scaleX_, scaleY_); });
+    DrawerPixels pixels(drawer_, scaleX_, scaleY_);
+    lastDamage_ = damage_.update(list, rt::Rect::fromBox(0, 0, width, height), pixels);
     if (lastDamage_.empty()) return false;
 
     const std::size_t from = prepareBase(list);

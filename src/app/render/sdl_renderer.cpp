@@ -181,20 +181,59 @@ rt::Rect SdlRenderer::pixelBounds(const rt::DrawCommand& cmd, double scaleX, dou
             std::ceil(r.bottom) + 1};
 }
 
-bool SdlRenderer::hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX,
-                        double scaleY) {
+rt::Rect SdlRenderer::movedBounds(const rt::Rect& bounds, rt::Point shift, double scaleX,
+                                  double scaleY) {
+    if (bounds.empty()) return bounds;
+    // Each edge rounds to within a pixel of where it moved, and a quad's size rounded from its
+    // moved corners to within one more.
+    constexpr double kSlackPx = 2;
+    const double dx = shift.x * scaleX, dy = shift.y * scaleY;
+    return {std::floor(bounds.left + dx) - kSlackPx, std::floor(bounds.top + dy) - kSlackPx,
+            std::ceil(bounds.right + dx) + kSlackPx, std::ceil(bounds.bottom + dy) + kSlackPx};
+}
+
+std::array<rt::Rect, 2> SdlRenderer::opaqueAreas(const rt::DrawCommand& cmd, double scaleX,
+                                                 double scaleY) {
+    std::array<rt::Rect, 2> areas;
     const rt::Shape* s = cmd.shape;
-    if (!s || s->kind == rt::ShapeKind::Text || !s->fill || s->fill->a != 255 || cmd.alpha < 1) {
-        return false;
+    if (!s || s->kind != rt::ShapeKind::Rect || !s->fill || s->fill->a != 255 || cmd.alpha < 1) {
+        return areas;
     }
     const rt::Matrix device = rt::Matrix{scaleX, 0, 0, scaleY, 0, 0} * cmd.transform;
-    if (std::abs(device.b) >= 1e-12 || std::abs(device.c) >= 1e-12) return false;
+    if (std::abs(device.b) >= 1e-12 || std::abs(device.c) >= 1e-12) return areas;
     const ShapeMesh* mesh = meshFor(*s, device);
-    if (!mesh || !mesh->fillRect) return false;
-    // The pixels it fills however its edges are rounded.
-    const rt::Rect box = device.apply(*mesh->fillRect);
-    return std::ceil(box.left) <= area.x && std::ceil(box.top) <= area.y &&
-           std::floor(box.right) >= area.x + area.w && std::floor(box.bottom) >= area.y + area.h;
+    if (!mesh || mesh->fill.empty()) return areas;
+    // The whole pixels inside a box in shape units.
+    const auto inside = [&](const rt::Rect& shapeBox, double marginPx) {
+        const rt::Rect box = device.apply(shapeBox);
+        const rt::Rect px{std::ceil(box.left) + marginPx, std::ceil(box.top) + marginPx,
+                          std::floor(box.right) - marginPx, std::floor(box.bottom) - marginPx};
+        return px.left < px.right && px.top < px.bottom ? px : rt::Rect{};
+    };
+    if (mesh->fillRect) {
+        // Filled as a rectangle: the pixels it fills however its edges are rounded.
+        areas[0] = inside(*mesh->fillRect, 0);
+        return areas;
+    }
+    // Rounded corners: the box without them, across and down, a pixel in from the edges that
+    // the triangles' rasterising may round.
+    const rt::Rect b{std::min(s->x, s->x + s->w), std::min(s->y, s->y + s->h),
+                     std::max(s->x, s->x + s->w), std::max(s->y, s->y + s->h)};
+    const double r = std::clamp(s->radius, 0.0, std::min(b.width(), b.height()) / 2);
+    areas[0] = inside({b.left, b.top + r, b.right, b.bottom - r}, 1);
+    areas[1] = inside({b.left + r, b.top, b.right - r, b.bottom}, 1);
+    return areas;
+}
+
+bool SdlRenderer::hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX,
+                        double scaleY) {
+    for (const rt::Rect& box : opaqueAreas(cmd, scaleX, scaleY)) {
+        if (!box.empty() && box.left <= area.x && box.top <= area.y &&
+            box.right >= area.x + area.w && box.bottom >= area.y + area.h) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SdlRenderer::addShape(const rt::DrawCommand& cmd, const rt::Matrix& device, double scaleX,

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -92,8 +93,17 @@ class SdlRenderer {
 
     // Where the command draws, in output pixels (empty when it draws nothing).
     rt::Rect pixelBounds(const rt::DrawCommand& cmd, double scaleX, double scaleY);
-    // Whether the command paints every pixel of `area` (output pixels) in opaque colour,
-    // whatever lay beneath: an upright square box, opaque, over all of it.
+    // A rectangle that holds where a command with those pixelBounds() draws once moved by
+    // `shift` stage units, nothing else about it changed: they move with it, give or take the
+    // rounding to whole pixels.
+    static rt::Rect movedBounds(const rt::Rect& bounds, rt::Point shift, double scaleX,
+                                double scaleY);
+    // Rectangles of whole output pixels that the command paints in opaque colour whatever lay
+    // beneath (empty ones where there are none): an opaque upright box, all of it, or with
+    // rounded corners the two bands across and down that leave the corners out.
+    std::array<rt::Rect, 2> opaqueAreas(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+    // Whether the command paints every pixel of `area` (output pixels) so: one of those
+    // rectangles holds all of it.
     bool hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX, double scaleY);
 
     const TextCache& textCache() const { return text_; }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
+#include <random>
 
 namespace {
 
@@ -15,15 +17,17 @@ using rt::Shape;
 
 const Rect kOutput = Rect::fromBox(0, 0, 800, 500);
 
-// Shapes as 10 x 10 boxes; a command draws where its transform puts the box.
-class Boxes {
+// Shapes as boxes, 10 x 10 unless told; a command draws where its transform puts the box. An
+// opaque one covers all of it; the others let what lies beneath show through.
+class Boxes final : public render::CommandPixels {
   public:
-    const Shape* add(const std::string& text = {}) {
+    const Shape* add(const std::string& text = {}, double w = 10, double h = 10,
+                     bool opaque = false) {
         Shape s;
         s.kind = text.empty() ? rt::ShapeKind::Rect : rt::ShapeKind::Text;
-        s.w = s.h = 10;
+        s.w = w, s.h = h;
         s.text = text;
-        s.fill = rt::Color{255, 0, 0, 255};
+        s.fill = rt::Color{255, 0, 0, static_cast<std::uint8_t>(opaque ? 255 : 128)};
         shapes_.push_back(s);
         return &shapes_.back();
     }
@@ -31,7 +35,15 @@ class Boxes {
         return {s, nullptr, Matrix{1, 0, 0, 1, x, y}, 1, false};
     }
     static Rect boundsOf(const DrawCommand& c) {
-        return Rect::fromBox(c.transform.tx, c.transform.ty, 10, 10);
+        return Rect::fromBox(c.transform.tx, c.transform.ty, c.shape->w, c.shape->h);
+    }
+    static bool opaque(const DrawCommand& c) { return c.shape->fill->a == 255 && c.alpha == 1; }
+    Rect bounds(const DrawCommand& c) override { return boundsOf(c); }
+    Rect cover(const DrawCommand& c) override { return opaque(c) ? boundsOf(c) : Rect{}; }
+    // Where a moved box might be, as a renderer that rounds would say: a little more.
+    Rect moved(const Rect& b, rt::Point shift) override {
+        return {b.left + shift.x - 1, b.top + shift.y - 1, b.right + shift.x + 1,
+                b.bottom + shift.y + 1};
     }
 
   private:
@@ -57,7 +69,7 @@ bool covers(const std::vector<Rect>& rects, const Rect& want) {
 class FrameDamageTest : public ::testing::Test {
   protected:
     const std::vector<Rect>& update(const DrawList& list) {
-        return damage.update(list, kOutput, &Boxes::boundsOf);
+        return damage.update(list, kOutput, boxes);
     }
     Boxes boxes;
     render::FrameDamage damage;
@@ -67,7 +79,7 @@ TEST_F(FrameDamageTest, FirstFrameIsWholeAndAnUnchangedOneIsNothing) {
     const Shape* a = boxes.add();
     const DrawList list{Boxes::at(a, 10, 10), Boxes::at(a, 100, 100)};
     ASSERT_EQ(update(list).size(), 1u);
-    EXPECT_TRUE(covers(damage.update(DrawList{}, kOutput, &Boxes::boundsOf), {10, 10, 20, 20}));
+    EXPECT_TRUE(covers(damage.update(DrawList{}, kOutput, boxes), {10, 10, 20, 20}));
     update(list);
     EXPECT_TRUE(update(list).empty());
     damage.reset();
@@ -127,6 +139,117 @@ TEST_F(FrameDamageTest, ManyScatteredChangesStayFewRectanglesWithinTheOutput) {
             covers(rects, {b.left, b.top, std::min(b.right, 800.0), std::min(b.bottom, 500.0)}));
     }
     for (const Rect& r : rects) EXPECT_TRUE(r.right <= 800 && r.bottom <= 500);
+}
+
+// What each pixel of a small output shows, as a number that tells pictures apart: the commands
+// over it in order, from the topmost opaque one up.
+std::vector<std::uint64_t> picture(const DrawList& list, int w, int h) {
+    std::vector<std::uint64_t> px(static_cast<std::size_t>(w * h), 0);
+    for (const DrawCommand& c : list) {
+        const Rect b = Boxes::boundsOf(c);
+        const auto mark = reinterpret_cast<std::uintptr_t>(c.shape) * 31 +
+                          static_cast<std::uint64_t>(c.transform.tx * 7 + c.transform.ty) +
+                          (c.alpha == 1 ? 0 : 0x5bd1e995ULL);
+        const int top = std::max(0, static_cast<int>(b.top));
+        const int bottom = std::min(h, static_cast<int>(b.bottom));
+        const int left = std::max(0, static_cast<int>(b.left));
+        const int right = std::min(w, static_cast<int>(b.right));
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                std::uint64_t& p = px[static_cast<std::size_t>(y * w + x)];
+                p = Boxes::opaque(c) ? mark : p * 0x100000001b3ULL ^ mark;
+            }
+        }
+    }
+    return px;
+}
+
+TEST_F(FrameDamageTest, AChangeUnderACoverDrawnOverItStaysHidden) {
+    const Shape* back = boxes.add();
+    const Shape* mover = boxes.add({}, 300, 40);
+    const Shape* cover = boxes.add({}, 200, 200, true);
+    update({Boxes::at(back, 0, 0), Boxes::at(mover, 100, 100), Boxes::at(cover, 120, 50)});
+    // The mover's middle lies under the cover; what shows of it is left and right of it.
+    const auto& moved =
+        update({Boxes::at(back, 0, 0), Boxes::at(mover, 101, 100), Boxes::at(cover, 120, 50)});
+    EXPECT_TRUE(covers(moved, {100, 100, 120, 140}));
+    EXPECT_TRUE(covers(moved, {320, 100, 401, 140}));
+    EXPECT_LE(coveredArea(moved), (20 + 81) * 40);
+    // A cover that moves hides nothing of what changes beneath it.
+    const auto& both =
+        update({Boxes::at(back, 0, 0), Boxes::at(mover, 100, 100), Boxes::at(cover, 121, 50)});
+    EXPECT_TRUE(covers(both, {100, 100, 401, 140}));
+}
+
+// Frame after frame of boxes that move, come, go, change places and cover one another, on the
+// output and off it: every pixel that changed lies in the damage, and the bounds kept of the
+// last list hold its commands as they are now, exactly wherever they reach the output.
+TEST_F(FrameDamageTest, DamageHoldsEveryChangedPixelAndKeptBoundsStayTrue) {
+    constexpr int kW = 120, kH = 80;
+    const Rect output = Rect::fromBox(0, 0, kW, kH);
+    std::vector<const Shape*> shapes;
+    for (int i = 0; i < 6; ++i) shapes.push_back(boxes.add({}, 10 + 5 * i, 8 + 3 * i, i % 3 == 0));
+    std::mt19937 random(20);
+    const auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    DrawList list;
+    const auto anywhere = [&] {
+        return Boxes::at(shapes[static_cast<std::size_t>(roll(6))], roll(kW + 80) - 40,
+                         roll(kH + 60) - 30);
+    };
+    for (int i = 0; i < 10; ++i) list.push_back(anywhere());
+    damage.update(list, output, boxes);
+    std::vector<std::uint64_t> shown = picture(list, kW, kH);
+    for (int frame = 0; frame < 300; ++frame) {
+        DrawList next = list;
+        for (int change = roll(3); change >= 0; --change) {
+            const auto i = static_cast<std::size_t>(roll(static_cast<int>(next.size())));
+            switch (roll(5)) {
+                case 0:  // moved a little
+                    next[i].transform.tx += roll(7) - 3;
+                    next[i].transform.ty += roll(5) - 2;
+                    break;
+                case 1:  // a new one
+                    next.insert(
+                        next.begin() + static_cast<std::ptrdiff_t>(i),
+                        Boxes::at(shapes[static_cast<std::size_t>(roll(6))], roll(kW), roll(kH)));
+                    break;
+                case 2:  // gone
+                    if (next.size() > 2) next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                case 3:  // changed places with the one above
+                    if (i + 1 < next.size()) std::swap(next[i], next[i + 1]);
+                    break;
+                default:  // faded
+                    next[i].alpha = next[i].alpha == 1 ? 0.5 : 1;
+                    break;
+            }
+        }
+        const auto& rects = damage.update(next, output, boxes);
+        const std::vector<std::uint64_t> now = picture(next, kW, kH);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                if (now[static_cast<std::size_t>(y * kW + x)] ==
+                    shown[static_cast<std::size_t>(y * kW + x)]) {
+                    continue;
+                }
+                ASSERT_TRUE(covers(rects, Rect::fromBox(x, y, 1, 1)))
+                    << "frame " << frame << ", pixel " << x << "," << y;
+            }
+        }
+        ASSERT_EQ(damage.bounds().size(), next.size());
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            const Rect want = Boxes::boundsOf(next[i]);
+            const Rect& got = damage.bounds()[i];
+            const bool same = got.left == want.left && got.top == want.top &&
+                              got.right == want.right && got.bottom == want.bottom;
+            const bool holds = got.left <= want.left && got.top <= want.top &&
+                               got.right >= want.right && got.bottom >= want.bottom;
+            ASSERT_TRUE(same || (holds && !got.intersects(output)))
+                << "frame " << frame << ", command " << i;
+        }
+        list = std::move(next);
+        shown = now;
+    }
 }
 
 }  // namespace

@@ -206,10 +206,12 @@ TEST_F(ScreenshotTest, ShapesCoverWhatSdlsRasteriserCoversOfTheirTriangles) {
     }
 }
 
-TEST_F(ScreenshotTest, OnlyAnOpaqueUprightBoxOverAllOfAnAreaHidesIt) {
+TEST_F(ScreenshotTest, OnlyAnOpaqueUprightBoxOverAllOfAnAreaClearOfItsCornersHidesIt) {
     const SDL_Rect area{110, 120, 50, 30};
     Shape rounded = rect(100, 100, 100, 100, kRed);
     rounded.radius = 8;
+    Shape roundedAtCorner = rect(105, 115, 100, 100, kRed);  // the area's corner in its corner
+    roundedAtCorner.radius = 8;
     Shape text;
     text.kind = ShapeKind::Text;
     text.x = 100, text.y = 100, text.w = 100, text.h = 100;
@@ -230,7 +232,8 @@ TEST_F(ScreenshotTest, OnlyAnOpaqueUprightBoxOverAllOfAnAreaHidesIt) {
         {rect(100, 100, 100, 100, kRed), {}, 0.99, false},                // faded
         {rect(-50, -50, 100, 100, kRed), Matrix::compose(135, 135, 2, 2, 1), 1, false},  // turned
         {rect(0, 0, 50, 50, kRed), Matrix::compose(100, 100, 2, 2, 0), 1, true},         // scaled
-        {rounded, {}, 1, false},
+        {rounded, {}, 1, true},  // the area lies within it, clear of the rounded corners
+        {roundedAtCorner, {}, 1, false},
         {text, {}, 1, false},
     };
     for (const auto& c : cases) {
