@@ -19,21 +19,27 @@ constexpr const char* kBucketAndPumpIn = "BucketHitArr[1] & pump1_hitted";
 
 // The ladder's sticks and ropes, each shown exactly when it was fitted: on the examined ladder,
 // and on the copies inside the icon state clip of item 4.
-std::vector<Step> ladderParts() {
-    return {ShowIf{.child = "stick1", .when = "StickHitArr[1]"},
-            ShowIf{.child = "stick2", .when = "StickHitArr[2]"},
-            ShowIf{.child = "ladderrope1", .when = "LadderRopeHitArr[1]"},
-            ShowIf{.child = "ladderrope2", .when = "LadderRopeHitArr[2]"},
-            ShowIf{.child = "ladderrope3", .when = "LadderRopeHitArr[3]"},
-            ShowIf{.child = "ladderrope4", .when = "LadderRopeHitArr[4]"}};
-}
-std::vector<Step> iconLadderParts() {
-    return {ShowIf{.child = "bb.stick1", .when = "StickHitArr[1]"},
-            ShowIf{.child = "bb.stick2", .when = "StickHitArr[2]"},
-            ShowIf{.child = "bb.ladderrope1", .when = "LadderRopeHitArr[1]"},
-            ShowIf{.child = "bb.ladderrope2", .when = "LadderRopeHitArr[2]"},
-            ShowIf{.child = "bb.ladderrope3", .when = "LadderRopeHitArr[3]"},
-            ShowIf{.child = "bb.ladderrope4", .when = "LadderRopeHitArr[4]"}};
+struct LadderPart {
+    std::string_view child;      // on the examined ladder
+    std::string_view iconChild;  // in the icon state clip
+    const char* fitted;
+};
+constexpr LadderPart kLadderParts[] = {
+    {"stick1", "bb.stick1", "StickHitArr[1]"},
+    {"stick2", "bb.stick2", "StickHitArr[2]"},
+    {"ladderrope1", "bb.ladderrope1", "LadderRopeHitArr[1]"},
+    {"ladderrope2", "bb.ladderrope2", "LadderRopeHitArr[2]"},
+    {"ladderrope3", "bb.ladderrope3", "LadderRopeHitArr[3]"},
+    {"ladderrope4", "bb.ladderrope4", "LadderRopeHitArr[4]"},
+};
+enum class LadderShown { Examined, Icon };
+std::vector<Step> ladderParts(LadderShown where) {
+    std::vector<Step> steps;
+    for (const LadderPart& part : kLadderParts) {
+        steps.push_back(ShowIf{.child = where == LadderShown::Icon ? part.iconChild : part.child,
+                               .when = part.fitted});
+    }
+    return steps;
 }
 
 std::vector<Step> joined(std::initializer_list<std::vector<Step>> parts) {
@@ -50,9 +56,9 @@ std::vector<ClipRow> placementPuzzles() {
         // it is taken as item 61 and item 4 leaves the bar.
         {"Symbol104_94",
          {{1, joined({{Stop{}, GoIf{.when = kLadderWhole, .label = "a2"}, Call{"LadderVisFun"}},
-                      ladderParts()})},
+                      ladderParts(LadderShown::Examined)})},
           {2, joined({{Stop{}},
-                      ladderParts(),
+                      ladderParts(LadderShown::Examined),
                       {PickUp{.instance = "ladder2",
                               .item = 61,
                               .taken = "LadderTakeArr[2]",
@@ -61,7 +67,7 @@ std::vector<ClipRow> placementPuzzles() {
         // The ladder's icon (md4): whole, or broken with the parts fitted so far.
         {"dhdfhj_134",
          {{1, joined({{Stop{}, ChildAt{.child = "bb", .frame = 2, .when = kLadderWhole}},
-                      iconLadderParts()})},
+                      ladderParts(LadderShown::Icon)})},
           {2, {Stop{}}}}},
 
         // The pieces board (mv16): three pieces, then the board slides away from the hammer.
