@@ -70,11 +70,14 @@ bool FrameDamage::Drawn::onlyMovedFrom(const Drawn& o) const {
 }
 
 std::size_t FrameDamage::Drawn::hash() const {
-    std::size_t mixed = std::hash<const void*>{}(shape);
+    std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(shape);
     for (double v : {transform.a, transform.d, transform.tx, transform.ty, alpha}) {
-        mixed = mixed * 0x100000001b3ULL ^ std::hash<double>{}(v);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        mixed = (mixed ^ bits) * 0x100000001b3ULL;
+        mixed ^= mixed >> 29;
     }
-    return mixed;
+    return static_cast<std::size_t>(mixed);
 }
 
 void FrameDamage::describe(const rt::DrawCommand& cmd, Drawn& out) {
@@ -170,30 +173,47 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
     // A command drawn before and now, in the same order relative to the others kept, draws the
     // same pixels; every other one damages where it draws or drew.
     byHash_.clear();
-    for (std::size_t i = head; i < oldEnd; ++i) byHash_.emplace_back(last_[i].hash(), i);
-    std::sort(byHash_.begin(), byHash_.end());
+    bool hashed = false;
     kept_.assign(oldEnd - head, 0);
     middleBounds_.resize(m);
     middleCovers_.resize(m);
     budget_ = kCutBudget;
     std::size_t nextAllowed = head;
+    const auto keep = [&](std::size_t i, std::size_t k) {
+        kept_[i - head] = 1;
+        nextAllowed = i + 1;
+        middleBounds_[k] = bounds_[i];
+        middleCovers_[k] = covers_[i];
+    };
     for (std::size_t k = 0; k < m; ++k) {
-        const std::size_t hash = middle_[k].hash();
-        bool matched = false;
-        for (auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair{hash, head});
-             it != byHash_.end() && it->first == hash; ++it) {
-            const std::size_t i = it->second;
-            if (i >= nextAllowed && !kept_[i - head] && last_[i] == middle_[k]) {
-                kept_[i - head] = 1;
-                matched = true;
-                nextAllowed = i + 1;
-                middleBounds_[k] = bounds_[i];
-                middleCovers_[k] = covers_[i];
-                break;
-            }
+        // Mostly a command is in its old place, the same or only moved (a list scrolling):
+        // taken so without looking for it among the others.
+        const std::size_t same = head + k;
+        const bool inPlace = samePlaces && same >= nextAllowed;
+        if (inPlace && last_[same] == middle_[k]) {
+            keep(same, k);
+            continue;
         }
-        if (matched) continue;
-        if (samePlaces) {
+        const bool onlyMoved = samePlaces && middle_[k].onlyMovedFrom(last_[same]);
+        if (!inPlace || !onlyMoved) {
+            if (!hashed) {
+                for (std::size_t i = head; i < oldEnd; ++i) {
+                    byHash_.emplace_back(last_[i].hash(), i);
+                }
+                std::sort(byHash_.begin(), byHash_.end());
+                hashed = true;
+            }
+            const std::size_t hash = middle_[k].hash();
+            bool matched = false;
+            for (auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair{hash, head});
+                 it != byHash_.end() && it->first == hash && !matched; ++it) {
+                const std::size_t i = it->second;
+                matched = i >= nextAllowed && !kept_[i - head] && last_[i] == middle_[k];
+                if (matched) keep(i, k);
+            }
+            if (matched) continue;
+        }
+        if (onlyMoved) {
             if (const auto unseen = unseenMove(k, output, pixels)) {
                 middleBounds_[k] = *unseen;
                 middleCovers_[k] = {};  // none known: it hides nothing
@@ -215,7 +235,7 @@ std::optional<rt::Rect> FrameDamage::unseenMove(std::size_t k, const rt::Rect& o
     const Drawn& was = last_[head_ + k];
     const Drawn& now = middle_[k];
     const rt::Rect& drew = bounds_[head_ + k];
-    if (drew.empty() || !now.onlyMovedFrom(was)) return std::nullopt;
+    if (drew.empty()) return std::nullopt;
     const rt::Rect reach = pixels.moved(
         drew, {now.transform.tx - was.transform.tx, now.transform.ty - was.transform.ty});
     if (!reach.intersects(output)) return reach;

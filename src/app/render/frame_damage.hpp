@@ -54,6 +54,9 @@ class FrameDamage {
     // Where each command of the last list draws; filled in whenever update() found damage. A
     // command that moved wholly outside the output may be given more than it covers.
     const std::vector<rt::Rect>& bounds() const { return bounds_; }
+    // What each command of the last list paints in opaque colour whatever lay beneath: a
+    // rectangle of whole pixels, empty where there is none (or none known).
+    const std::vector<rt::Rect>& covers() const { return covers_; }
     // How many leading commands of the last list were the same as in the list before it (all
     // of them when nothing changed, none after a whole repaint).
     std::size_t unchangedHead() const { return head_; }
@@ -89,8 +92,9 @@ class FrameDamage {
     static void describe(const rt::DrawCommand& cmd, Drawn& out);
     // Between the unchanged head and tail: which commands were kept, which came and went.
     void diff(const rt::DrawList& list, const rt::Rect& output, CommandPixels& pixels);
-    // Where the k-th command of the middle draws, when it only moved and that lies wholly
-    // outside the output: then its exact bounds make no difference.
+    // Where the k-th command of the middle draws, which only moved from the k-th of the old
+    // middle, when that lies wholly outside the output: then its exact bounds make no
+    // difference.
     std::optional<rt::Rect> unseenMove(std::size_t k, const rt::Rect& output,
                                        CommandPixels& pixels) const;
     // Adds the part of `r` that no cover of the tail from `firstCover` on hides.

@@ -34,6 +34,13 @@ constexpr double kBaseWorthShare = 0.1;
 constexpr int kSteadyFrames = 3;
 // Commands few enough to add to the base for any repaint.
 constexpr std::size_t kFewCommands = 8;
+// A repainted rectangle is split around the part an opaque box hides when that part is at least
+// this share of it and this many pixels: drawing the commands that touch both parts twice costs
+// less than what lies beneath.
+constexpr double kSplitShare = 0.5;
+constexpr int kSplitPx = 64 * 64;
+// The commands at the top of a base that a repaint may draw again rather than copy the base.
+constexpr std::size_t kBaseRedrawn = 2;
 
 SDL_Rect pixelRect(const rt::Rect& r) {
     const int left = static_cast<int>(std::floor(r.left));
@@ -155,32 +162,64 @@ void FramePainter::mendBase(const rt::DrawList& list, std::size_t head) {
 
 void FramePainter::paintRects(const rt::DrawList& list, const std::vector<rt::Rect>& rects,
                               std::size_t from, std::size_t to, SDL_Texture* under) {
-    const std::vector<rt::Rect>& bounds = damage_.bounds();
-    for (const rt::Rect& r : rects) {
-        const SDL_Rect pixels = pixelRect(r);
-        SDL_RenderSetClipRect(renderer_, &pixels);
-        // The topmost opaque box over all of the rectangle hides everything beneath it.
-        std::size_t first = from;
-        bool hidden = false;
-        for (std::size_t i = to; i > from && !hidden; --i) {
-            hidden =
-                bounds[i - 1].intersects(r) && drawer_.hides(list[i - 1], pixels, scaleX_, scaleY_);
-            if (hidden) first = i - 1;
-        }
-        if (!hidden && under) {
-            SDL_RenderCopy(renderer_, under, &pixels, &pixels);
-        } else if (!hidden) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer_, &pixels);
-        }
-        inRect_.clear();
-        for (std::size_t i = first; i < to; ++i) {
-            if (bounds[i].intersects(r)) inRect_.push_back(list[i]);
-        }
-        drawer_.render(inRect_, scaleX_, scaleY_);
-    }
+    for (const rt::Rect& r : rects) paintRect(list, pixelRect(r), from, to, under, true);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FramePainter::paintRect(const rt::DrawList& list, const SDL_Rect& area, std::size_t from,
+                             std::size_t to, SDL_Texture* under, bool split) {
+    const std::vector<rt::Rect>& bounds = damage_.bounds();
+    const std::vector<rt::Rect>& covers = damage_.covers();
+    const rt::Rect box = rt::Rect::fromBox(area.x, area.y, area.w, area.h);
+    // Over a base, its topmost few commands are worth drawing again where one of them hides
+    // what is beneath: a box filled costs less than the base copied.
+    const std::size_t lowest = !under ? from : from - std::min(from, kBaseRedrawn);
+    for (std::size_t i = to; i > lowest; --i) {
+        if (!bounds[i - 1].intersects(box)) continue;
+        // The topmost opaque box over all of the rectangle hides everything beneath it.
+        if (drawer_.hides(list[i - 1], area, scaleX_, scaleY_)) {
+            drawIn(list, area, i - 1, to, nullptr, true);
+            return;
+        }
+        // One over much of it hides that much: the rest around it is painted on its own, so
+        // that nothing beneath is drawn or copied where it does not show.
+        const SDL_Rect hidden = pixelRect(covers[i - 1]);
+        SDL_Rect part;
+        if (split && SDL_IntersectRect(&hidden, &area, &part) &&
+            part.w * part.h >= kSplitShare * area.w * area.h && part.w * part.h >= kSplitPx) {
+            drawIn(list, part, i - 1, to, nullptr, true);
+            const int right = area.x + area.w, bottom = area.y + area.h;
+            const int partRight = part.x + part.w, partBottom = part.y + part.h;
+            const SDL_Rect around[] = {{area.x, area.y, area.w, part.y - area.y},
+                                       {area.x, partBottom, area.w, bottom - partBottom},
+                                       {area.x, part.y, part.x - area.x, part.h},
+                                       {partRight, part.y, right - partRight, part.h}};
+            for (const SDL_Rect& piece : around) {
+                if (piece.w > 0 && piece.h > 0) paintRect(list, piece, from, to, under, false);
+            }
+            return;
+        }
+    }
+    drawIn(list, area, from, to, under, false);
+}
+
+void FramePainter::drawIn(const rt::DrawList& list, const SDL_Rect& area, std::size_t first,
+                          std::size_t to, SDL_Texture* under, bool hidden) {
+    const std::vector<rt::Rect>& bounds = damage_.bounds();
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (!hidden && under) {
+        SDL_RenderCopy(renderer_, under, &area, &area);
+    } else if (!hidden) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    const rt::Rect box = rt::Rect::fromBox(area.x, area.y, area.w, area.h);
+    inRect_.clear();
+    for (std::size_t i = first; i < to; ++i) {
+        if (bounds[i].intersects(box)) inRect_.push_back(list[i]);
+    }
+    drawer_.render(inRect_, scaleX_, scaleY_);
 }
 
 void FramePainter::drawRange(const rt::DrawList& list, std::size_t from, std::size_t to) {

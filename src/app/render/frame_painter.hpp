@@ -74,6 +74,14 @@ class FramePainter {
     // touch it.
     void paintRects(const rt::DrawList& list, const std::vector<rt::Rect>& rects, std::size_t from,
                     std::size_t to, SDL_Texture* under);
+    // One rectangle of pixels: `under` and the commands from..to that touch it, beginning at the
+    // topmost that hides it, or, where `split`, split around the part one hides much of.
+    void paintRect(const rt::DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t to,
+                   SDL_Texture* under, bool split);
+    // Within `area`: `under` copied (black where null) unless `hidden`, then the commands
+    // first..to that touch it.
+    void drawIn(const rt::DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t to,
+                SDL_Texture* under, bool hidden);
     void drawRange(const rt::DrawList& list, std::size_t from, std::size_t to);
 
     SDL_Renderer* renderer_;

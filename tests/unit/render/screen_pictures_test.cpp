@@ -12,6 +12,7 @@
 #include "app/render/pixel_blend.hpp"
 #include "app/render/screenshot.hpp"
 #include "app/window/frame_loop.hpp"
+#include "dummy_window.hpp"
 #include "screen_tour.hpp"
 
 namespace {
@@ -19,71 +20,30 @@ namespace {
 const std::filesystem::path kRegular = ER_RENDER_TEST_FONT;
 const std::filesystem::path kBold = ER_RENDER_TEST_FONT_BOLD;
 
-// Pixels whose colours differ by more than `tolerance` in some channel.
-int differingPixels(SDL_Surface* a, SDL_Surface* b, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < a->h; ++y) {
-        const auto* rowA = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
-        const auto* rowB = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a->w * 4; x += 4) {
-            for (int c = 0; c < 3; ++c) {
-                if (std::abs(rowA[x + c] - rowB[x + c]) > tolerance) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
-}
+using render_test::differingPixels;
+using render_test::stagePart;
 
-// A window of SDL's dummy video driver, 1000 x 500, drawn on its surface by the software
-// renderer as the window does where OpenGL is software: the stage letterboxed at x 100..900.
-// The window's own frame drawer draws it, frames in which the stage did not change included.
+// A window 1000 x 500 with the stage letterboxed at x 100..900, drawn by the window's own frame
+// drawer, frames in which the stage did not change included.
 class DummyWindow {
   public:
     static constexpr render::Placement kPlaced{100, 0, 800, 500, 1000, 500};
 
-    DummyWindow() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window_.reset(SDL_CreateWindow("pictures", 0, 0, kPlaced.outputW, kPlaced.outputH, 0));
-        if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        if (!renderer_) throw std::runtime_error(SDL_GetError());
-        drawer_ = std::make_unique<app::FrameDrawer>(renderer_.get(), kRegular, kBold,
-                                                     app::FrameDrawer::Keeping::WindowSurface);
-    }
-    ~DummyWindow() {
-        drawer_.reset();
-        renderer_.reset();
-        window_.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    DummyWindow(const DummyWindow&) = delete;
-    DummyWindow& operator=(const DummyWindow&) = delete;
+    DummyWindow()
+        : window_(kPlaced.outputW, kPlaced.outputH),
+          drawer_(window_.renderer(), kRegular, kBold, app::FrameDrawer::Keeping::WindowSurface) {}
 
     // One frame of the window.
     void draw(const rt::Runtime& runtime) {
-        EXPECT_EQ(app::letterboxOf(renderer_.get()).placement(), kPlaced);
-        drawer_->draw(runtime);
+        EXPECT_EQ(app::letterboxOf(window_.renderer()).placement(), kPlaced);
+        drawer_.draw(runtime);
     }
-    SDL_Surface* surface() const { return SDL_GetWindowSurface(window_.get()); }
+    SDL_Surface* surface() const { return window_.surface(); }
 
   private:
-    struct WindowDeleter {
-        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    };
-    std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    render::RendererPtr renderer_;
-    std::unique_ptr<app::FrameDrawer> drawer_;
+    render_test::DummyWindow window_;
+    app::FrameDrawer drawer_;
 };
-
-// The stage's part of a window surface, as a surface of its own (shares the pixels).
-render::SurfacePtr stagePart(SDL_Surface* window, const render::Placement& at) {
-    auto* first = static_cast<std::uint8_t*>(window->pixels) + at.y * window->pitch + at.x * 4;
-    return render::SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
-        first, at.w, at.h, 32, window->pitch, window->format->format));
-}
 
 // Whether every pixel outside the stage is black.
 bool barsBlack(SDL_Surface* window, const render::Placement& at) {

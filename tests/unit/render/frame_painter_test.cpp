@@ -1,0 +1,96 @@
+// A picture brought up to date frame after frame on a window's surface looks as the same list
+// drawn whole.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "app/render/frame_painter.hpp"
+#include "app/render/screenshot.hpp"
+#include "dummy_window.hpp"
+
+namespace {
+
+using rt::Color;
+using rt::Matrix;
+using rt::Shape;
+using rt::ShapeKind;
+
+const std::filesystem::path kRegular = ER_RENDER_TEST_FONT;
+const std::filesystem::path kBold = ER_RENDER_TEST_FONT_BOLD;
+
+Shape box(double x, double y, double w, double h, Color fill, double radius = 0) {
+    Shape s;
+    s.kind = ShapeKind::Rect;
+    s.x = x, s.y = y, s.w = w, s.h = h;
+    s.fill = fill;
+    s.radius = radius;
+    return s;
+}
+
+Shape line(const std::string& text, double y) {
+    Shape s;
+    s.kind = ShapeKind::Text;
+    s.x = 70, s.y = y, s.w = 480, s.h = 30;
+    s.textSize = 20;
+    s.text = text;
+    s.fill = Color{60, 40, 20, 255};
+    return s;
+}
+
+// A page of lines scrolling over an opaque rounded box, beneath bands that hide what scrolls
+// out of it, as the instructions page: the box and what lies under it stay the same.
+class ScrollingPage {
+  public:
+    ScrollingPage() {
+        shapes_.push_back(box(0, 0, 800, 500, Color{30, 60, 90, 255}));
+        shapes_.push_back(box(600, 100, 150, 300, Color{200, 100, 0, 255}, 20));
+        shapes_.push_back(box(40, 82, 620, 396, Color{250, 236, 214, 255}, 12));
+        for (int i = 0; i < 14; ++i) {
+            shapes_.push_back(line("Line " + std::to_string(i) + " of the page, scrolling", 0));
+        }
+        shapes_.push_back(box(0, 0, 40, 40, Color{0, 120, 0, 160}));  // a translucent mark
+        shapes_.push_back(box(0, 0, 800, 80, Color{30, 60, 90, 255}));
+        shapes_.push_back(box(0, 479, 800, 21, Color{30, 60, 90, 255}));
+    }
+
+    // The list with the page scrolled `by` units up.
+    const rt::DrawList& at(double by) {
+        list_.clear();
+        const std::size_t lines = shapes_.size() - 4;
+        for (std::size_t i = 0; i < shapes_.size(); ++i) {
+            Matrix m;
+            if (i >= 3 && i < lines + 3) m = Matrix::compose(0, 100 + 40.0 * (i - 3) - by, 1, 1, 0);
+            if (i == lines + 3) m = Matrix::compose(560, 300 - by / 2, 1, 1, 0);
+            list_.push_back({&shapes_[i], nullptr, m, 1, false});
+        }
+        return list_;
+    }
+
+  private:
+    std::deque<Shape> shapes_;
+    rt::DrawList list_;
+};
+
+TEST(FramePainterTest, AScrollingPageOverAKeptBoxLooksAsDrawnWhole) {
+    render_test::DummyWindow window(render::kStageWidthPx, render::kStageHeightPx);
+    render::SdlRenderer drawer(window.renderer(), kRegular, kBold);
+    render::FramePainter painter(window.renderer(), drawer,
+                                 render::FramePainter::Keeping::WindowSurface);
+    render::SoftwareCanvas whole(kRegular, kBold);
+    ScrollingPage page;
+    const render::Placement placed;
+    // Quickly, slowly, standing, and back: the lines land on fractions of pixels.
+    double by = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        by += frame < 20 ? 13.37 : frame < 30 ? 0.6 : frame < 35 ? 0 : -9.1;
+        const rt::DrawList& list = page.at(by);
+        painter.show(list, placed, frame == 0);
+        whole.draw(list);
+        const render::SurfacePtr shown = render_test::stagePart(window.surface(), placed);
+        ASSERT_EQ(render_test::differingPixels(shown.get(), whole.surface(), 0), 0)
+            << "frame " << frame;
+    }
+}
+
+}  // namespace
