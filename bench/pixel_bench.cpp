@@ -1,5 +1,6 @@
 // Translucent colour blended over a large rectangle, as a glow over the stage: SDL's software
-// renderer against blendRect's steps, plain and AVX2 (where the machine has it).
+// renderer against blendRect's steps, plain and AVX2 (where the machine has it); and opaque
+// colour stored over it, as a page box, by fillRect's steps.
 #include <benchmark/benchmark.h>
 
 #include "app/render/pixel_blend.hpp"
@@ -43,6 +44,25 @@ void BM_BlendRect(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kArea.w * kArea.h);
 }
 BENCHMARK(BM_BlendRect)
+    ->ArgName("avx2")
+    ->Arg(static_cast<int>(render::BlendSteps::Plain))
+    ->Arg(static_cast<int>(render::BlendSteps::Avx2))
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FillRect(benchmark::State& state) {
+    const auto steps = static_cast<render::BlendSteps>(state.range(0));
+    if (!render::canRun(steps)) {
+        state.SkipWithError("this machine cannot run these steps");
+        return;
+    }
+    const render::SurfacePtr surface = stage();
+    for (auto _ : state) {
+        render::fillRect(surface.get(), kArea, kGlow, steps);
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+    state.SetItemsProcessed(state.iterations() * kArea.w * kArea.h);
+}
+BENCHMARK(BM_FillRect)
     ->ArgName("avx2")
     ->Arg(static_cast<int>(render::BlendSteps::Plain))
     ->Arg(static_cast<int>(render::BlendSteps::Avx2))

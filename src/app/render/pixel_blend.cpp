@@ -65,6 +65,21 @@ void blendRowsPlain(SDL_Surface* surface, const SDL_Rect& rect, const Blend& ble
     blendRows<Bytes16, Words16>(surface, rect, blend);
 }
 
+// Stores `value` over the rectangle (inside the surface), row by row; inlined as blendRows is.
+[[gnu::always_inline]] inline void fillRows(SDL_Surface* surface, const SDL_Rect& rect,
+                                            std::uint32_t value) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch) +
+                    rect.x;
+        std::fill_n(row, rect.w, value);
+    }
+}
+
+void fillRowsPlain(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t value) {
+    fillRows(surface, rect, value);
+}
+
 #ifdef ER_BLEND_AVX2
 // Eight pixels a step.
 using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
@@ -73,6 +88,12 @@ using Words32 = std::uint16_t __attribute__((vector_size(64)));
 __attribute__((target("avx2"))) void blendRowsAvx2(SDL_Surface* surface, const SDL_Rect& rect,
                                                    const Blend& blend) {
     blendRows<Bytes32, Words32>(surface, rect, blend);
+}
+
+// 32 bytes a store.
+__attribute__((target("avx2"))) void fillRowsAvx2(SDL_Surface* surface, const SDL_Rect& rect,
+                                                  std::uint32_t value) {
+    fillRows(surface, rect, value);
 }
 #endif
 
@@ -111,16 +132,21 @@ void blendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color, BlendSteps 
 }
 
 void fillRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
+    fillRect(surface, rect, color, canRun(BlendSteps::Avx2) ? BlendSteps::Avx2 : BlendSteps::Plain);
+}
+
+void fillRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color, BlendSteps steps) {
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
     // The value SDL's software renderer fills with: the colour mapped to the surface's format.
     const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                     y * surface->pitch) +
-                    rect.x;
-        std::fill_n(row, rect.w, value);
+    if (steps == BlendSteps::Avx2) {
+#ifdef ER_BLEND_AVX2
+        fillRowsAvx2(surface, rect, value);
+        return;
+#endif
     }
+    fillRowsPlain(surface, rect, value);
 }
 
 }  // namespace render

@@ -11,7 +11,8 @@ namespace render {
 // surfaces and of the pictures kept for them.
 bool canBlendInto(const SDL_Surface* surface);
 
-// How blendRect steps along a row: four pixels at a time on any machine, or eight with AVX2.
+// How blendRect steps along a row: four pixels at a time on any machine, or eight with AVX2;
+// fillRect stores 16 or 32 bytes at a time.
 enum class BlendSteps { Plain, Avx2 };
 // Whether this machine can run `steps`.
 bool canRun(BlendSteps steps);
@@ -24,5 +25,6 @@ void blendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color, BlendSteps 
 
 // Stores `color` (its alpha ignored) over `rect`, clipped to the surface; the same conditions.
 void fillRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color);
+void fillRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color, BlendSteps steps);
 
 }  // namespace render

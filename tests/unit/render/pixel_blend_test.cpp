@@ -94,11 +94,18 @@ TEST_F(PixelBlendTest, BlendsEveryAlphaAsSdlDoesEitherWayOfStepping) {
         sameAsSdl(kRects[2], c, [&](SDL_Surface* s) { render::blendRect(s, kRects[2], c); }));
 }
 
-TEST_F(PixelBlendTest, FillsOpaqueColourAsSdlDoes) {
-    for (const SDL_Rect& r : kRects) {
-        const SDL_Color c = randomColor(255);
-        EXPECT_TRUE(sameAsSdl(r, c, [&](SDL_Surface* s) { render::fillRect(s, r, c); }));
+TEST_F(PixelBlendTest, FillsOpaqueColourAsSdlDoesEitherWayOfStepping) {
+    for (const render::BlendSteps steps : {render::BlendSteps::Plain, render::BlendSteps::Avx2}) {
+        if (!render::canRun(steps)) continue;
+        for (const SDL_Rect& r : kRects) {
+            const SDL_Color c = randomColor(255);
+            EXPECT_TRUE(sameAsSdl(r, c, [&](SDL_Surface* s) { render::fillRect(s, r, c, steps); }))
+                << (steps == render::BlendSteps::Avx2 ? "AVX2" : "plain");
+        }
     }
+    const SDL_Color c = randomColor(255);
+    EXPECT_TRUE(
+        sameAsSdl(kRects[2], c, [&](SDL_Surface* s) { render::fillRect(s, kRects[2], c); }));
 }
 
 TEST_F(PixelBlendTest, BlendsOnlyIntoXrgbSurfaces) {
