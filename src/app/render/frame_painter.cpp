@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "app/render/pixel_blend.hpp"
 #include "app/render/screenshot.hpp"
 
 namespace render {
@@ -49,6 +52,18 @@ SDL_Rect pixelRect(const rt::Rect& r) {
             static_cast<int>(std::ceil(r.bottom)) - top};
 }
 
+// Copies `area` of `to` from the pixels of `from` at `at`; both of one format, 32 bits a pixel,
+// and neither needing a lock.
+void copyPixels(const SDL_Surface& from, SDL_Point at, SDL_Surface& to, const SDL_Rect& area) {
+    const auto* source =
+        static_cast<const std::uint8_t*>(from.pixels) + at.y * from.pitch + at.x * 4;
+    auto* target = static_cast<std::uint8_t*>(to.pixels) + area.y * to.pitch + area.x * 4;
+    for (int y = 0; y < area.h; ++y) {
+        std::memcpy(target + y * to.pitch, source + y * from.pitch,
+                    static_cast<std::size_t>(area.w) * 4);
+    }
+}
+
 // The drawer's answers about commands, at the painter's scale.
 class DrawerPixels final : public CommandPixels {
   public:
@@ -76,10 +91,8 @@ class DrawerPixels final : public CommandPixels {
 TexturePtr FramePainter::makeTarget(int width, int height) const {
     // A base copied onto the window's surface has the surface's format: a plain copy of rows.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (keeping_ == Keeping::WindowSurface && window) {
-        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
-            format = surface->format->format;
+    if (keeping_ == Keeping::WindowSurface) {
+        if (const SDL_Surface* surface = windowSurface()) format = surface->format->format;
     }
     TexturePtr texture(
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -90,14 +103,43 @@ TexturePtr FramePainter::makeTarget(int width, int height) const {
     return texture;
 }
 
+SurfacePtr FramePainter::makeSurface(const SDL_Surface& like) const {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, like.format->format));
+    if (!surface) {
+        throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
+    }
+    return surface;
+}
+
+SDL_Surface* FramePainter::windowSurface() const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+SDL_Surface& FramePainter::shownSurface() const {
+    SDL_Surface* surface = windowSurface();
+    if (!surface)
+        throw std::runtime_error(std::string("the window has no surface: ") + SDL_GetError());
+    return *surface;
+}
+
 bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
     const bool own = keeping_ == Keeping::OwnTarget;
     if ((own && !target_) || width != width_ || height != height_) {
         if (own) target_ = makeTarget(width, height);
         base_.reset();
+        baseSurface_.reset();
         width_ = width;
         height_ = height;
         damage_.reset();
+    }
+    // On the window surface the base is a picture of the painter's own, copied a row at a
+    // time, where the surface is one the quick ways draw into; made with the first frame.
+    if (keeping_ == Keeping::WindowSurface && !baseSurface_ && !base_) {
+        if (SDL_Surface* window = windowSurface();
+            window && canBlendInto(window) && !SDL_MUSTLOCK(window)) {
+            baseSurface_ = makeSurface(*window);
+        }
     }
     scaleX_ = static_cast<double>(width) / kStageWidthPx;
     scaleY_ = static_cast<double>(height) / kStageHeightPx;
@@ -107,7 +149,7 @@ bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
 
     const std::size_t from = prepareBase(list);
     SDL_SetRenderTarget(renderer_, target_.get());
-    paintRects(list, lastDamage_, from, list.size(), from > 0 ? base_.get() : nullptr);
+    paintRects(list, lastDamage_, from, list.size(), from > 0);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
@@ -131,14 +173,10 @@ std::size_t FramePainter::prepareBase(const rt::DrawList& list) {
     const bool nearlyThere = baseCount_ > 0 && head - baseCount_ <= kFewCommands;
     if (!large && !steady && !nearlyThere) return baseCount_;
 
-    if (!base_) base_ = makeTarget(width_, height_);
-    SDL_SetRenderTarget(renderer_, base_.get());
-    if (baseCount_ == 0) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
     // Drawing the commands that stayed the same on top of it grows the base in order.
-    drawRange(list, baseCount_, head);
+    const std::size_t shown = baseCount_;
+    onBase(SDL_Rect{0, 0, width_, height_}, shown > 0 ? Beneath::Base : Beneath::Black,
+           [&] { drawRange(list, shown, head); });
     const std::vector<rt::Rect>& bounds = damage_.bounds();
     baseBounds_.assign(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(head));
     baseCount_ = head;
@@ -154,31 +192,34 @@ void FramePainter::mendBase(const rt::DrawList& list, std::size_t head) {
     for (const rt::Rect& r : mend.rects()) area += r.width() * r.height();
     baseCount_ = 0;
     if (head == 0 || area > kBaseWorthShare * width_ * height_) return;  // drawn anew if needed
-    SDL_SetRenderTarget(renderer_, base_.get());
-    paintRects(list, mend.rects(), 0, head, nullptr);
+    for (const rt::Rect& r : mend.rects()) {
+        const SDL_Rect pixels = pixelRect(r);
+        onBase(pixels, Beneath::Nothing, [&] { paintRect(list, pixels, 0, head, false, true); });
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     baseBounds_.resize(head);
     baseCount_ = head;
 }
 
 void FramePainter::paintRects(const rt::DrawList& list, const std::vector<rt::Rect>& rects,
-                              std::size_t from, std::size_t to, SDL_Texture* under) {
-    for (const rt::Rect& r : rects) paintRect(list, pixelRect(r), from, to, under, true);
+                              std::size_t from, std::size_t to, bool overBase) {
+    for (const rt::Rect& r : rects) paintRect(list, pixelRect(r), from, to, overBase, true);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void FramePainter::paintRect(const rt::DrawList& list, const SDL_Rect& area, std::size_t from,
-                             std::size_t to, SDL_Texture* under, bool split) {
+                             std::size_t to, bool overBase, bool split) {
     const std::vector<rt::Rect>& bounds = damage_.bounds();
     const std::vector<rt::Rect>& covers = damage_.covers();
     const rt::Rect box = rt::Rect::fromBox(area.x, area.y, area.w, area.h);
     // Over a base, its topmost few commands are worth drawing again where one of them hides
     // what is beneath: a box filled costs less than the base copied.
-    const std::size_t lowest = !under ? from : from - std::min(from, kBaseRedrawn);
+    const std::size_t lowest = !overBase ? from : from - std::min(from, kBaseRedrawn);
     for (std::size_t i = to; i > lowest; --i) {
         if (!bounds[i - 1].intersects(box)) continue;
         // The topmost opaque box over all of the rectangle hides everything beneath it.
         if (drawer_.hides(list[i - 1], area, scaleX_, scaleY_)) {
-            drawIn(list, area, i - 1, to, nullptr, true);
+            drawIn(list, area, i - 1, to, false, true);
             return;
         }
         // One over much of it hides that much: the rest around it is painted on its own, so
@@ -187,7 +228,7 @@ void FramePainter::paintRect(const rt::DrawList& list, const SDL_Rect& area, std
         SDL_Rect part;
         if (split && SDL_IntersectRect(&hidden, &area, &part) &&
             part.w * part.h >= kSplitShare * area.w * area.h && part.w * part.h >= kSplitPx) {
-            drawIn(list, part, i - 1, to, nullptr, true);
+            drawIn(list, part, i - 1, to, false, true);
             const int right = area.x + area.w, bottom = area.y + area.h;
             const int partRight = part.x + part.w, partBottom = part.y + part.h;
             const SDL_Rect around[] = {{area.x, area.y, area.w, part.y - area.y},
@@ -195,31 +236,66 @@ void FramePainter::paintRect(const rt::DrawList& list, const SDL_Rect& area, std
                                        {area.x, part.y, part.x - area.x, part.h},
                                        {partRight, part.y, right - partRight, part.h}};
             for (const SDL_Rect& piece : around) {
-                if (piece.w > 0 && piece.h > 0) paintRect(list, piece, from, to, under, false);
+                if (piece.w > 0 && piece.h > 0) paintRect(list, piece, from, to, overBase, false);
             }
             return;
         }
     }
-    drawIn(list, area, from, to, under, false);
+    drawIn(list, area, from, to, overBase, false);
 }
 
 void FramePainter::drawIn(const rt::DrawList& list, const SDL_Rect& area, std::size_t first,
-                          std::size_t to, SDL_Texture* under, bool hidden) {
+                          std::size_t to, bool overBase, bool hidden) {
     const std::vector<rt::Rect>& bounds = damage_.bounds();
     SDL_RenderSetClipRect(renderer_, &area);
-    if (!hidden && under) {
-        SDL_RenderCopy(renderer_, under, &area, &area);
-    } else if (!hidden) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &area);
-    }
+    if (!hidden) underBase(area, overBase);
     const rt::Rect box = rt::Rect::fromBox(area.x, area.y, area.w, area.h);
     inRect_.clear();
     for (std::size_t i = first; i < to; ++i) {
         if (bounds[i].intersects(box)) inRect_.push_back(list[i]);
     }
     drawer_.render(inRect_, scaleX_, scaleY_);
+}
+
+void FramePainter::underBase(const SDL_Rect& area, bool overBase) {
+    if (!overBase) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    } else if (base_) {
+        SDL_RenderCopy(renderer_, base_.get(), &area, &area);
+    } else {
+        SDL_RenderFlush(renderer_);
+        copyPixels(*baseSurface_, {area.x, area.y}, shownSurface(), stageOnWindow(area));
+    }
+}
+
+void FramePainter::onBase(const SDL_Rect& area, Beneath beneath,
+                          const std::function<void()>& draw) {
+    if (!base_ && !baseSurface_) base_ = makeTarget(width_, height_);
+    if (base_) {
+        SDL_SetRenderTarget(renderer_, base_.get());
+        SDL_RenderSetClipRect(renderer_, &area);
+        if (beneath == Beneath::Black) underBase(area, false);
+        draw();
+        return;
+    }
+    // SDL can neither draw into a surface of the game's own with the window's renderer nor
+    // give a render target's pixels: the base is drawn on the window surface, where the quick
+    // ways of drawing work, and copied from there. The area is then painted again.
+    SDL_Surface& shown = shownSurface();
+    const SDL_Rect onWindow = stageOnWindow(area);
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (beneath != Beneath::Nothing) underBase(area, beneath == Beneath::Base);
+    draw();
+    SDL_RenderFlush(renderer_);
+    copyPixels(shown, {onWindow.x, onWindow.y}, *baseSurface_, area);
+    if (area.w == width_ && area.h == height_) lastDamage_.clear();
+    lastDamage_.push_back(rt::Rect::fromBox(area.x, area.y, area.w, area.h));
+}
+
+SDL_Rect FramePainter::stageOnWindow(const SDL_Rect& area) const {
+    return {area.x + placed_.x, area.y + placed_.y, area.w, area.h};
 }
 
 void FramePainter::drawRange(const rt::DrawList& list, std::size_t from, std::size_t to) {
@@ -267,6 +343,9 @@ bool FramePainter::showOnSurface(const rt::DrawList& list, const Placement& wher
         SDL_RenderClear(renderer_);
         damage_.reset();
         baseCount_ = 0;
+        // The base is made again in the new surface's format.
+        base_.reset();
+        baseSurface_.reset();
         placed_ = where;
         surfaceStale_ = false;
         force = true;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/render/frame_damage.hpp"
@@ -63,35 +64,54 @@ class FramePainter {
     SDL_Texture* target() const { return target_.get(); }
 
   private:
+    // What lies beneath what onBase() draws: the base as it was, black, or nothing (the drawing
+    // covers all of the area).
+    enum class Beneath { Base, Black, Nothing };
+
     TexturePtr makeTarget(int width, int height) const;
+    // A picture of the painter's size in the format of `like`.
+    SurfacePtr makeSurface(const SDL_Surface& like) const;
+    SDL_Surface* windowSurface() const;
+    // The window surface the painter draws on; throws std::runtime_error where there is none.
+    SDL_Surface& shownSurface() const;
+    // Where a rectangle of the stage lies on the window surface.
+    SDL_Rect stageOnWindow(const SDL_Rect& area) const;
     bool showOnSurface(const rt::DrawList& list, const Placement& where, bool force);
     bool showFromTarget(const rt::DrawList& list, const Placement& where, bool force);
     // The first command to draw over the base this frame (0: no base).
     std::size_t prepareBase(const rt::DrawList& list);
     // The commands from `head` on changed: the base shows only those before it again.
     void mendBase(const rt::DrawList& list, std::size_t head);
-    // In each rectangle: `under` copied (black where null), then the commands from..to that
-    // touch it.
+    // In each rectangle: the base copied where `overBase` (else black), then the commands
+    // from..to that touch it.
     void paintRects(const rt::DrawList& list, const std::vector<rt::Rect>& rects, std::size_t from,
-                    std::size_t to, SDL_Texture* under);
-    // One rectangle of pixels: `under` and the commands from..to that touch it, beginning at the
-    // topmost that hides it, or, where `split`, split around the part one hides much of.
+                    std::size_t to, bool overBase);
+    // One rectangle of pixels: what is beneath and the commands from..to that touch it,
+    // beginning at the topmost that hides it, or, where `split`, split around the part one
+    // hides much of.
     void paintRect(const rt::DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t to,
-                   SDL_Texture* under, bool split);
-    // Within `area`: `under` copied (black where null) unless `hidden`, then the commands
-    // first..to that touch it.
+                   bool overBase, bool split);
+    // Within `area`: what is beneath unless `hidden`, then the commands first..to that touch it.
     void drawIn(const rt::DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t to,
-                SDL_Texture* under, bool hidden);
+                bool overBase, bool hidden);
+    // The base's `area` copied where `overBase`, else black, onto where the painter draws.
+    void underBase(const SDL_Rect& area, bool overBase);
+    // Runs `draw` with the renderer drawing the base's `area` (clipped to it), over `beneath`.
+    // On the window surface that leaves the base showing there: the area joins the damage.
+    void onBase(const SDL_Rect& area, Beneath beneath, const std::function<void()>& draw);
     void drawRange(const rt::DrawList& list, std::size_t from, std::size_t to);
 
     SDL_Renderer* renderer_;
     SdlRenderer& drawer_;
     Keeping keeping_;
-    Placement placed_;           // where the window surface's picture lies
-    bool surfaceStale_ = true;   // the window surface must be drawn and updated whole
-    TexturePtr target_;          // OwnTarget only
-    TexturePtr base_;            // the picture of the first baseCount_ commands, made when needed
-    std::size_t baseCount_ = 0;  // 0: the base shows nothing that can be used
+    Placement placed_;          // where the window surface's picture lies
+    bool surfaceStale_ = true;  // the window surface must be drawn and updated whole
+    TexturePtr target_;         // OwnTarget only
+    // The picture of the first baseCount_ commands: a render target made when needed, or on the
+    // window surface a picture of the painter's own.
+    TexturePtr base_;
+    SurfacePtr baseSurface_;
+    std::size_t baseCount_ = 0;         // 0: the base shows nothing that can be used
     std::vector<rt::Rect> baseBounds_;  // where each of those commands draws
     std::size_t lastHead_ = 0;          // the unchanged head of the last repaint
     int steadyFrames_ = 0;              // repaints in a row with that head

@@ -46,6 +46,7 @@ class ScrollingPage {
         shapes_.push_back(box(0, 0, 800, 500, Color{30, 60, 90, 255}));
         shapes_.push_back(box(600, 100, 150, 300, Color{200, 100, 0, 255}, 20));
         shapes_.push_back(box(40, 82, 620, 396, Color{250, 236, 214, 255}, 12));
+        shapes_.push_back(box(690, 150, 30, 30, Color{120, 20, 20, 255}, 4));
         for (int i = 0; i < 14; ++i) {
             shapes_.push_back(line("Line " + std::to_string(i) + " of the page, scrolling", 0));
         }
@@ -54,14 +55,15 @@ class ScrollingPage {
         shapes_.push_back(box(0, 479, 800, 21, Color{30, 60, 90, 255}));
     }
 
-    // The list with the page scrolled `by` units up.
-    const rt::DrawList& at(double by) {
+    // The list with the page scrolled `by` units up and the badge beside it `aside` units down.
+    const rt::DrawList& at(double by, double aside) {
         list_.clear();
-        const std::size_t lines = shapes_.size() - 4;
+        const std::size_t lines = shapes_.size() - 7;
         for (std::size_t i = 0; i < shapes_.size(); ++i) {
             Matrix m;
-            if (i >= 3 && i < lines + 3) m = Matrix::compose(0, 100 + 40.0 * (i - 3) - by, 1, 1, 0);
-            if (i == lines + 3) m = Matrix::compose(560, 300 - by / 2, 1, 1, 0);
+            if (i >= 4 && i < lines + 4) m = Matrix::compose(0, 100 + 40.0 * (i - 4) - by, 1, 1, 0);
+            if (i == lines + 4) m = Matrix::compose(560, 300 - by / 2, 1, 1, 0);
+            if (i == 3) m = Matrix::compose(0, aside, 1, 1, 0);
             list_.push_back({&shapes_[i], nullptr, m, 1, false});
         }
         return list_;
@@ -80,11 +82,14 @@ TEST(FramePainterTest, AScrollingPageOverAKeptBoxLooksAsDrawnWhole) {
     render::SoftwareCanvas whole(kRegular, kBold);
     ScrollingPage page;
     const render::Placement placed;
-    // Quickly, slowly, standing, and back: the lines land on fractions of pixels.
-    double by = 0;
-    for (int frame = 0; frame < 60; ++frame) {
+    // Quickly, slowly, standing, and back: the lines land on fractions of pixels. Meanwhile
+    // the badge beside the page, beneath all that moves, moves a little now and then: what is
+    // kept of the picture beneath is mended.
+    double by = 0, aside = 0;
+    for (int frame = 0; frame < 70; ++frame) {
         by += frame < 20 ? 13.37 : frame < 30 ? 0.6 : frame < 35 ? 0 : -9.1;
-        const rt::DrawList& list = page.at(by);
+        if (frame == 25 || frame == 50 || frame >= 60) aside += 2.5;
+        const rt::DrawList& list = page.at(by, aside);
         painter.show(list, placed, frame == 0);
         whole.draw(list);
         const render::SurfacePtr shown = render_test::stagePart(window.surface(), placed);
