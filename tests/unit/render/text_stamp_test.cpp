@@ -2,6 +2,7 @@
 // copying the same text's texture, clipped where SDL clips it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +36,11 @@ std::vector<std::uint32_t> colours(const SDL_Surface* s) {
     return out;
 }
 
+std::uint32_t pixel(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                  y * s->pitch)[x];
+}
+
 void noise(SDL_Surface* s, std::mt19937& random) {
     for (int y = 0; y < s->h; ++y) {
         auto* row =
@@ -48,7 +54,10 @@ class TextStampTest : public ::testing::Test {
     render::SurfacePtr line(const char* words, int px, SDL_Color ink, bool bold = false) {
         render::FontPtr font(TTF_OpenFont((bold ? kBold : kRegular).string().c_str(), px));
         EXPECT_TRUE(font);
-        return render::SurfacePtr(TTF_RenderUTF8_Blended(font.get(), words, ink));
+        // Lines apart wrapped, as the text cache renders them.
+        return render::SurfacePtr(std::strchr(words, '\n')
+                                      ? TTF_RenderUTF8_Blended_Wrapped(font.get(), words, ink, 0)
+                                      : TTF_RenderUTF8_Blended(font.get(), words, ink));
     }
 
     render::TtfLibrary ttf;
@@ -61,13 +70,23 @@ TEST_F(TextStampTest, CoverageKeepsEveryCoveredPixelOfOneColour) {
     ASSERT_EQ(c.width, text->w);
     ASSERT_EQ(c.height, text->h);
     EXPECT_EQ(c.rgb, 0xC8285AU);
-    // Expanded again, the runs give the surface's alpha, and hold no uncovered pixel.
+    // Expanded again, the runs give the surface's alpha. They lie inside the text, row by row,
+    // left to right and apart, so that no pixel is blended twice.
     std::vector<std::uint8_t> alpha(static_cast<std::size_t>(c.width * c.height), 0);
     int opaque = 0;
+    const render::TextCoverage::Run* previous = nullptr;
     for (const render::TextCoverage::Run& r : c.runs) {
+        ASSERT_TRUE(r.y >= 0 && r.y < c.height && r.x >= 0 && r.length > 0 &&
+                    r.x + r.length <= c.width)
+            << r.x << ", " << r.y;
+        if (previous) {
+            ASSERT_TRUE(r.y > previous->y ||
+                        (r.y == previous->y && r.x >= previous->x + previous->length))
+                << r.x << ", " << r.y;
+        }
+        previous = &r;
         for (int i = 0; i < r.length; ++i) {
             const std::uint8_t a = c.coverage[r.first + static_cast<std::size_t>(i)];
-            EXPECT_NE(a, 0);
             opaque += a == 255;
             alpha[static_cast<std::size_t>(r.y * c.width + r.x + i)] = a;
         }
@@ -84,18 +103,24 @@ TEST_F(TextStampTest, CoverageKeepsEveryCoveredPixelOfOneColour) {
 
     // Two colours cannot be kept as one colour's coverage.
     auto* first = static_cast<std::uint32_t*>(text->pixels);
-    const auto covered =
-        static_cast<std::size_t>(c.runs.front().y * text->pitch / 4 + c.runs.front().x);
-    first[covered] ^= 0x00010000U;
+    while ((*first >> 24) == 0) ++first;  // the first covered pixel (the pitch is 4 * w)
+    *first ^= 0x00010000U;
     EXPECT_EQ(render::coverageOf(text.get()).width, 0);
 }
 
+// Every text at every alpha and clip, with each of the steps this machine runs: runs holding
+// uncovered pixels, runs cut by the clip inside them, a text narrower than a step.
 TEST_F(TextStampTest, StampsAsSdlBlitsTheTextAtEveryAlphaAndClip) {
-    const render::SurfacePtr text = line("Mg & Qy: 42%", 26, {250, 210, 60, 255}, true);
-    ASSERT_TRUE(text);
-    SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
-    const render::TextCoverage coverage = render::coverageOf(text.get());
-    ASSERT_GT(coverage.width, 0);
+    const struct {
+        const char* words;
+        int px;
+        SDL_Color ink;
+        bool bold;
+    } texts[] = {
+        {"Mg & Qy: 42%", 26, {250, 210, 60, 255}, true},
+        {"ill-lit; fill it\nwith lilies", 13, {30, 90, 200, 255}, false},
+        {".", 7, {255, 255, 255, 255}, false},
+    };
     const SDL_Rect whole{0, 0, kW, kH};
     const struct {
         std::uint8_t alpha;
@@ -106,25 +131,57 @@ TEST_F(TextStampTest, StampsAsSdlBlitsTheTextAtEveryAlphaAndClip) {
         {128, {7, 5}, whole},              // faded
         {1, {7, 5}, whole},                // all but gone
         {254, {3, 9}, {20, 12, 41, 17}},   // clipped on every side, at odd columns
+        {255, {2, 4}, {33, 0, 5, kH}},     // a column narrower than a step
+        {77, {2, 4}, {9, 15, 131, 3}},     // a band of rows, cut inside the runs
         {255, {-13, -6}, whole},           // off the top left
         {200, {kW - 50, kH - 20}, whole},  // off the bottom right
         {255, {kW + 2, 0}, whole},         // wholly outside
         {90, {11, 3}, {0, 0, 0, 0}},       // an empty clip
     };
+    std::vector<render::BlendSteps> steps = {render::BlendSteps::Plain};
+    if (render::canRun(render::BlendSteps::Avx2)) steps.push_back(render::BlendSteps::Avx2);
+
     std::mt19937 random(11);
     render::SurfacePtr sdlSide = xrgb();
     render::SurfacePtr ours = xrgb();
-    for (const auto& c : cases) {
-        noise(sdlSide.get(), random);
-        SDL_BlitSurface(sdlSide.get(), nullptr, ours.get(), nullptr);
-        SDL_SetSurfaceAlphaMod(text.get(), c.alpha);
-        SDL_SetClipRect(sdlSide.get(), &c.clip);
-        SDL_Rect to{c.at.x, c.at.y, text->w, text->h};
-        SDL_BlitSurface(text.get(), nullptr, sdlSide.get(), &to);
-        SDL_SetClipRect(sdlSide.get(), nullptr);
-        render::stampText(ours.get(), coverage, c.at, c.clip, c.alpha);
-        EXPECT_EQ(colours(ours.get()), colours(sdlSide.get())) << "case " << (&c - cases);
+    render::SurfacePtr before = xrgb();
+    std::size_t uncoveredInRuns = 0;
+    for (const auto& t : texts) {
+        const render::SurfacePtr text = line(t.words, t.px, t.ink, t.bold);
+        ASSERT_TRUE(text);
+        SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+        const render::TextCoverage coverage = render::coverageOf(text.get());
+        ASSERT_GT(coverage.width, 0);
+        uncoveredInRuns += static_cast<std::size_t>(
+            std::count(coverage.coverage.begin(), coverage.coverage.end(), 0));
+        for (const render::BlendSteps step : steps) {
+            for (const auto& c : cases) {
+                const auto where = ::testing::Message() << t.words << ", case " << (&c - cases)
+                                                        << ", steps " << static_cast<int>(step);
+                noise(sdlSide.get(), random);
+                SDL_BlitSurface(sdlSide.get(), nullptr, ours.get(), nullptr);
+                SDL_BlitSurface(sdlSide.get(), nullptr, before.get(), nullptr);
+                SDL_SetSurfaceAlphaMod(text.get(), c.alpha);
+                SDL_SetClipRect(sdlSide.get(), &c.clip);
+                SDL_Rect to{c.at.x, c.at.y, text->w, text->h};
+                SDL_BlitSurface(text.get(), nullptr, sdlSide.get(), &to);
+                SDL_SetClipRect(sdlSide.get(), nullptr);
+                render::stampText(ours.get(), coverage, c.at, c.clip, c.alpha, step);
+                EXPECT_EQ(colours(ours.get()), colours(sdlSide.get())) << where;
+                // Pixels the text does not cover keep all four bytes.
+                for (int y = 0; y < kH; ++y) {
+                    for (int x = 0; x < kW; ++x) {
+                        const int tx = x - c.at.x, ty = y - c.at.y;
+                        const bool inText = tx >= 0 && ty >= 0 && tx < text->w && ty < text->h;
+                        if (inText && pixel(text.get(), tx, ty) >> 24 != 0) continue;
+                        ASSERT_EQ(pixel(ours.get(), x, y), pixel(before.get(), x, y))
+                            << where << " at " << x << ", " << y;
+                    }
+                }
+            }
+        }
     }
+    EXPECT_GT(uncoveredInRuns, 0U);
 }
 
 // The renderer stamps upright text on a software renderer's own surface, and leaves it to SDL
