@@ -38,7 +38,7 @@ void mix(T& out, const T& c, const T& d, const T& a) {
     }
 }
 
-// One pixel a step, for what is left of a run cut by the clip.
+// One pixel a step, for what is left of a run cut by the clip or of a text narrower than a step.
 template <bool Modulated>
 struct OnePixel {
     OnePixel(std::uint32_t rgb, std::uint8_t alpha)
