@@ -93,7 +93,7 @@ void BM_StampText(benchmark::State& state) {
     std::int64_t covered = 0;
     for (const std::uint8_t c : page.coverage->coverage) covered += c != 0;
     state.SetItemsProcessed(state.iterations() * covered);
-    state.counters["runs"] = static_cast<double>(page.coverage->runs.size());
+    state.counters["steps"] = static_cast<double>(page.coverage->steps.size());
     state.counters["covered"] = static_cast<double>(covered);
     state.counters["stepped"] = static_cast<double>(page.coverage->coverage.size());
 }

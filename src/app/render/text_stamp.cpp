@@ -7,13 +7,7 @@
 namespace render {
 namespace {
 
-// Covered pixels this many uncovered ones apart or fewer share a run: stepping over a few
-// pixels costs less than starting another run.
-constexpr int kJoinedGap = 3;
-// Runs are padded to whole steps of this many pixels, the narrower step.
-constexpr int kRunStep = 4;
-// So padding a run on the right never reaches the next one.
-static_assert(kJoinedGap >= kRunStep - 1);
+constexpr int kStep = TextCoverage::kStep;
 
 // x / 255 rounded down, as SDL has it; exact for every product of two bytes. (The helpers
 // take vectors by reference: wide vectors passed by value change the ABI with the target.)
@@ -38,7 +32,7 @@ void mix(T& out, const T& c, const T& d, const T& a) {
     }
 }
 
-// One pixel a step, for what is left of a run cut by the clip or of a text narrower than a step.
+// One pixel a step, for the steps the clip or the text's edge cuts.
 template <bool Modulated>
 struct OnePixel {
     OnePixel(std::uint32_t rgb, std::uint8_t alpha)
@@ -102,6 +96,7 @@ struct Lanes;
 template <>
 struct Lanes<4> {
     using Bytes = Bytes16;
+    using Quads = std::uint32_t __attribute__((vector_size(16)));
     using Words = std::uint16_t __attribute__((vector_size(32)));
     [[gnu::always_inline]] static void spread(Bytes& out, const std::uint8_t* coverage) {
         Bytes16 unused;
@@ -111,6 +106,7 @@ struct Lanes<4> {
 template <>
 struct Lanes<8> {
     using Bytes = std::uint8_t __attribute__((vector_size(32)));
+    using Quads = std::uint32_t __attribute__((vector_size(32)));
     using Words = std::uint16_t __attribute__((vector_size(64)));
     [[gnu::always_inline]] static void spread(Bytes& out, const std::uint8_t* coverage) {
         Bytes16 low, high;
@@ -121,26 +117,27 @@ struct Lanes<8> {
     }
 };
 
-// N pixels a step.
+// N pixels' blending.
 template <bool Modulated, int N>
 struct Steps {
     using Bytes = typename Lanes<N>::Bytes;
     using Words = typename Lanes<N>::Words;
 
     explicit Steps(const OnePixel<Modulated>& pixel) {
-        for (int i = 0; i < 4 * N; ++i) {
-            const bool x = i % 4 == 3;
-            colour[i] = x ? 0 : pixel.bgr[i % 4];
-            colourBytes[i] = static_cast<std::uint8_t>(colour[i]);
-            noX[i] = x ? 0 : 0xFF;
-            modulation[i] = pixel.modulation;
-        }
+        using Quads = typename Lanes<N>::Quads;
+        const std::uint32_t bgr = pixel.bgr[0] | pixel.bgr[1] << 8 | pixel.bgr[2] << 16;
+        const Quads colours = Quads{} + bgr, noXs = Quads{} + 0xFFFFFFU;
+        std::memcpy(&colourBytes, &colours, sizeof colourBytes);
+        std::memcpy(&noX, &noXs, sizeof noX);
+        colour = __builtin_convertvector(colourBytes, Words);
+        modulation = Words{} + pixel.modulation;
     }
 
-    [[gnu::always_inline]] void operator()(std::uint8_t* p, const std::uint8_t* coverage) const {
-        Bytes cover, in;
+    // Blends `pixels` in place.
+    [[gnu::always_inline]] void blend(Bytes& pixels, const std::uint8_t* coverage) const {
+        Bytes cover;
         Lanes<N>::spread(cover, coverage);
-        std::memcpy(&in, p, sizeof in);
+        const Bytes in = pixels;
         Words a = __builtin_convertvector(cover, Words);
         const Words d = __builtin_convertvector(in, Words);
         Words mixed;
@@ -155,8 +152,7 @@ struct Steps {
             out = (colourBytes & opaque) | (out & ~opaque);
         }
         const Bytes uncovered = __builtin_convertvector(cover == 0, Bytes);
-        out = (in & uncovered) | (out & noX & ~uncovered);
-        std::memcpy(p, &out, sizeof out);
+        pixels = (in & uncovered) | (out & noX & ~uncovered);
     }
 
     Words colour{};  // B, G, R, 0 for each pixel
@@ -165,44 +161,106 @@ struct Steps {
     Bytes noX{};
 };
 
-// Blends the runs within `area` (inside the surface): N pixels a step, then one of four where
-// N is eight, and what the clip cut off one pixel a step. Inlined into each caller, so that it
-// is compiled for the caller's target.
-template <bool Modulated, int N>
-[[gnu::always_inline]] inline void stampRuns(SDL_Surface* surface, const TextCoverage& text,
-                                             SDL_Point at, const SDL_Rect& area,
-                                             std::uint8_t alpha) {
-    const OnePixel<Modulated> pixel(text.rgb, alpha);
-    const Steps<Modulated, N> wide(pixel);
-    [[maybe_unused]] const Steps<Modulated, kRunStep> narrow(pixel);
-    // Rows and columns of the text itself.
-    const int top = area.y - at.y, bottom = top + area.h;
-    const int left = area.x - at.x, right = left + area.w;
-    auto run = std::lower_bound(text.runs.begin(), text.runs.end(), top,
-                                [](const TextCoverage::Run& r, int y) { return r.y < y; });
-    for (; run != text.runs.end() && run->y < bottom; ++run) {
-        const int from = std::max(run->x, left);
-        const int n = std::min(run->x + run->length, right) - from;
-        if (n <= 0) continue;
-        auto* p = static_cast<std::uint8_t*>(surface->pixels) + (at.y + run->y) * surface->pitch +
-                  (at.x + from) * 4;
-        const std::uint8_t* coverage = text.coverage.data() + run->first + (from - run->x);
-        int i = 0;
-        for (; i + N <= n; i += N) wide(p + 4 * i, coverage + i);
-        if constexpr (N > kRunStep) {
-            if (i + kRunStep <= n) {
-                narrow(p + 4 * i, coverage + i);
-                i += kRunStep;
-            }
-        }
-        for (; i < n; ++i) pixel(p + 4 * i, coverage[i]);
+using Bytes32 = Lanes<8>::Bytes;
+
+// Stamps the steps within `area` (inside the surface): each inside it four pixels at once, or
+// two such at once with the eight-pixel blending, the others one pixel a step. Inlined into
+// each caller, so that it is compiled for the caller's target.
+template <bool Modulated>
+class Stamper {
+  public:
+    Stamper(SDL_Surface* surface, const TextCoverage& text, SDL_Point at, const SDL_Rect& area,
+            std::uint8_t alpha)
+        : pixel_(text.rgb, alpha),
+          four_(pixel_),
+          steps_(text.steps.data()),
+          coverage_(text.coverage.data()),
+          pixels_(static_cast<std::uint8_t*>(surface->pixels)),
+          pitch_(surface->pitch),
+          at_(at),
+          left_(area.x - at.x),
+          right_(left_ + area.w) {
+        const int top = area.y - at.y, bottom = top + area.h;
+        const auto row = [](const TextCoverage::Step& s, int y) { return s.y < y; };
+        const auto first = std::lower_bound(text.steps.begin(), text.steps.end(), top, row);
+        first_ = static_cast<std::size_t>(first - text.steps.begin());
+        end_ = static_cast<std::size_t>(std::lower_bound(first, text.steps.end(), bottom, row) -
+                                        text.steps.begin());
     }
-}
+
+    [[gnu::always_inline]] void fours() const {
+        for (std::size_t i = first_; i < end_; ++i) one(i);
+    }
+
+    [[gnu::always_inline]] void eights() const {
+        const Steps<Modulated, 2 * kStep> eight(pixel_);
+        std::size_t i = first_;
+        for (; i + 1 < end_; i += 2) {
+            const TextCoverage::Step &s = steps_[i], &t = steps_[i + 1];
+            if (!inside(s) || !inside(t)) {
+                one(i);
+                one(i + 1);
+                continue;
+            }
+            std::uint8_t *p = at(s, 0), *q = at(t, 0);
+            Bytes16 low, high;
+            std::memcpy(&low, p, sizeof low);
+            std::memcpy(&high, q, sizeof high);
+            Bytes32 both = __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+                                                   12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                   24, 25, 26, 27, 28, 29, 30, 31);
+            eight.blend(both, coverage(i));
+            low = __builtin_shufflevector(both, both, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                          14, 15);
+            high = __builtin_shufflevector(both, both, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                           27, 28, 29, 30, 31);
+            std::memcpy(p, &low, sizeof low);
+            std::memcpy(q, &high, sizeof high);
+        }
+        if (i < end_) one(i);
+    }
+
+  private:
+    bool inside(const TextCoverage::Step& s) const { return s.x >= left_ && s.x + kStep <= right_; }
+    // The pixel `dx` along the step.
+    std::uint8_t* at(const TextCoverage::Step& s, int dx) const {
+        return pixels_ + (at_.y + s.y) * pitch_ + (at_.x + s.x + dx) * 4;
+    }
+    const std::uint8_t* coverage(std::size_t step) const { return coverage_ + step * kStep; }
+
+    [[gnu::always_inline]] void one(std::size_t i) const {
+        const TextCoverage::Step& s = steps_[i];
+        if (inside(s)) {
+            std::uint8_t* p = at(s, 0);
+            Bytes16 pixels;
+            std::memcpy(&pixels, p, sizeof pixels);
+            four_.blend(pixels, coverage(i));
+            std::memcpy(p, &pixels, sizeof pixels);
+            return;
+        }
+        for (int dx = std::max(0, left_ - s.x); dx < std::min(kStep, right_ - s.x); ++dx) {
+            pixel_(at(s, dx), coverage(i)[dx]);
+        }
+    }
+
+    const OnePixel<Modulated> pixel_;
+    const Steps<Modulated, kStep> four_;
+    // Held apart from the surface and the text, since a store of pixels could change them.
+    const TextCoverage::Step* steps_;
+    const std::uint8_t* coverage_;
+    std::uint8_t* pixels_;
+    int pitch_;
+    SDL_Point at_;
+    int left_;  // columns of the text itself
+    int right_;
+    std::size_t first_ = 0;  // the steps of the rows within the area
+    std::size_t end_ = 0;
+};
 
 template <bool Modulated>
 void stampPlain(SDL_Surface* surface, const TextCoverage& text, SDL_Point at, const SDL_Rect& area,
                 std::uint8_t alpha) {
-    stampRuns<Modulated, kRunStep>(surface, text, at, area, alpha);
+    Stamper<Modulated>(surface, text, at, area, alpha).fours();
 }
 
 #ifdef ER_BLEND_AVX2
@@ -210,7 +268,7 @@ template <bool Modulated>
 __attribute__((target("avx2"))) void stampAvx2(SDL_Surface* surface, const TextCoverage& text,
                                                SDL_Point at, const SDL_Rect& area,
                                                std::uint8_t alpha) {
-    stampRuns<Modulated, 2 * kRunStep>(surface, text, at, area, alpha);
+    Stamper<Modulated>(surface, text, at, area, alpha).eights();
 }
 #endif
 
@@ -226,36 +284,25 @@ TextCoverage coverageOf(const SDL_Surface* text) {
     for (int y = 0; y < text->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             static_cast<const std::uint8_t*>(text->pixels) + y * text->pitch);
-        int end = 0;             // of the row's last run
-        int from = -1, to = -1;  // the covered pixels of the run being gathered
-        // The run padded to whole steps: to the right as far as the text reaches, else to the
-        // left as far as the last run.
-        const auto addRun = [&] {
-            const int missing = (kRunStep - (to - from) % kRunStep) % kRunStep;
-            const int onRight = std::min(missing, text->w - to);
-            to += onRight;
-            from = std::max(end, from - (missing - onRight));
-            out.runs.push_back({y, from, to - from, out.coverage.size()});
-            for (int x = from; x < to; ++x) {
-                out.coverage.push_back(static_cast<std::uint8_t>((row[x] & f.Amask) >> f.Ashift));
-            }
-            end = to;
-        };
+        // Each step starts at the first covered pixel the last one left out, moved left to end
+        // inside the text where there is room.
+        int end = 0;  // of the row's last step
         for (int x = 0; x < text->w; ++x) {
             if ((row[x] & f.Amask) == 0) continue;
             if (!coloured) colour = row[x] & colourMask;
             coloured = true;
             if ((row[x] & colourMask) != colour) return {};  // more than one colour
-            if (from >= 0 && x - to > kJoinedGap) {
-                addRun();
-                from = -1;
+            if (x < end) continue;
+            const int from = std::max(end, std::min(x, text->w - kStep));
+            out.steps.push_back({from, y});
+            for (int i = from; i < from + kStep; ++i) {
+                out.coverage.push_back(
+                    i < text->w ? static_cast<std::uint8_t>((row[i] & f.Amask) >> f.Ashift) : 0);
             }
-            if (from < 0) from = x;
-            to = x + 1;
+            end = from + kStep;
         }
-        if (from >= 0) addRun();
     }
-    out.runs.shrink_to_fit();
+    out.steps.shrink_to_fit();
     out.coverage.shrink_to_fit();
     std::uint8_t r = 0, g = 0, b = 0;
     SDL_GetRGB(colour, &f, &r, &g, &b);

@@ -13,24 +13,24 @@
 
 namespace render {
 
-// One colour and how much of each pixel it covers, as runs along each row. A run holds a row's
-// covered pixels and the few uncovered ones between them (coverage 0, left as they are when
-// stamped), and is a whole number of four-pixel steps long where the text is wide enough.
+// One colour and how much of each pixel it covers, in steps of four pixels along the rows: as
+// few steps as hold a row's covered pixels, inside the text where there is room. The uncovered
+// pixels a step holds (coverage 0) are left as they are when it is stamped, and a step reaching
+// past the text's right edge is stamped only inside it.
 struct TextCoverage {
-    struct Run {
+    static constexpr int kStep = 4;  // pixels
+    struct Step {
+        int x = 0;  // its first pixel
         int y = 0;
-        int x = 0;
-        int length = 0;
-        std::size_t first = 0;  // its first pixel's coverage in `coverage`
     };
     int width = 0;
     int height = 0;
-    std::uint32_t rgb = 0;  // 0xRRGGBB
-    std::vector<Run> runs;  // row by row, left to right, apart
-    std::vector<std::uint8_t> coverage;
+    std::uint32_t rgb = 0;               // 0xRRGGBB
+    std::vector<Step> steps;             // row by row, left to right, apart
+    std::vector<std::uint8_t> coverage;  // kStep for each step, in their order
 
     std::size_t bytes() const {
-        return runs.capacity() * sizeof(Run) + coverage.capacity() * sizeof(std::uint8_t);
+        return steps.capacity() * sizeof(Step) + coverage.capacity() * sizeof(std::uint8_t);
     }
 };
 
