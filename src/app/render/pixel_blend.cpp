@@ -4,10 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#define ER_BLEND_AVX2 1
-#endif
-
 namespace render {
 namespace {
 

@@ -5,14 +5,20 @@
 
 #include <SDL.h>
 
+// The AVX2 steps are compiled on x86 only (not for the web), and chosen where the machine runs
+// them.
+#if defined(__x86_64__) || defined(__i386__)
+#define ER_BLEND_AVX2 1
+#endif
+
 namespace render {
 
 // Whether blendRect and fillRect can draw into the surface: 32-bit XRGB, the format of window
 // surfaces and of the pictures kept for them.
 bool canBlendInto(const SDL_Surface* surface);
 
-// How blendRect steps along a row: four pixels at a time on any machine, or eight with AVX2;
-// fillRect stores 16 or 32 bytes at a time.
+// How blendRect and stampText step along a row: four pixels at a time on any machine, or eight
+// with AVX2; fillRect stores 16 or 32 bytes at a time.
 enum class BlendSteps { Plain, Avx2 };
 // Whether this machine can run `steps`.
 bool canRun(BlendSteps steps);

@@ -2,6 +2,7 @@
 // copying the same text's texture, clipped where SDL clips it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -35,11 +36,16 @@ std::vector<std::uint32_t> colours(const SDL_Surface* s) {
     return out;
 }
 
+std::uint32_t pixel(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                  y * s->pitch)[x];
+}
+
 void noise(SDL_Surface* s, std::mt19937& random) {
     for (int y = 0; y < s->h; ++y) {
         auto* row =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) row[x] = random() & 0xFFFFFFU;
+        for (int x = 0; x < s->w; ++x) row[x] = static_cast<std::uint32_t>(random());
     }
 }
 
@@ -48,54 +54,103 @@ class TextStampTest : public ::testing::Test {
     render::SurfacePtr line(const char* words, int px, SDL_Color ink, bool bold = false) {
         render::FontPtr font(TTF_OpenFont((bold ? kBold : kRegular).string().c_str(), px));
         EXPECT_TRUE(font);
-        return render::SurfacePtr(TTF_RenderUTF8_Blended(font.get(), words, ink));
+        // Lines apart wrapped, as the text cache renders them.
+        return render::SurfacePtr(std::strchr(words, '\n')
+                                      ? TTF_RenderUTF8_Blended_Wrapped(font.get(), words, ink, 0)
+                                      : TTF_RenderUTF8_Blended(font.get(), words, ink));
     }
 
     render::TtfLibrary ttf;
 };
 
+// Expanded again, the steps give the surface's alpha. They start inside the text, row by row,
+// left to right and apart, so that no pixel is blended twice; what reaches past the text's
+// edge is uncovered.
+void expectStepsHoldTheAlpha(const SDL_Surface* text, const render::TextCoverage& c) {
+    constexpr int kStep = render::TextCoverage::kStep;
+    ASSERT_EQ(c.width, text->w);
+    ASSERT_EQ(c.height, text->h);
+    ASSERT_EQ(c.coverage.size(), c.steps.size() * kStep);
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(c.width * c.height), 0);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const render::TextCoverage::Step& s = c.steps[i];
+        ASSERT_TRUE(s.y >= 0 && s.y < c.height && s.x >= 0 && s.x < c.width) << s.x << ", " << s.y;
+        if (i > 0) {
+            const render::TextCoverage::Step& last = c.steps[i - 1];
+            ASSERT_TRUE(s.y > last.y || (s.y == last.y && s.x >= last.x + kStep))
+                << s.x << ", " << s.y;
+        }
+        for (int dx = 0; dx < kStep; ++dx) {
+            const std::uint8_t a = c.coverage[i * kStep + static_cast<std::size_t>(dx)];
+            if (s.x + dx < c.width) {
+                alpha[static_cast<std::size_t>(s.y * c.width + s.x + dx)] = a;
+            } else {
+                EXPECT_EQ(a, 0) << s.x + dx << ", " << s.y;
+            }
+        }
+    }
+    for (int y = 0; y < text->h; ++y) {
+        for (int x = 0; x < text->w; ++x) {
+            ASSERT_EQ(alpha[static_cast<std::size_t>(y * c.width + x)], pixel(text, x, y) >> 24)
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(TextStampTest, CoverageKeepsEveryCoveredPixelOfOneColour) {
     const render::SurfacePtr text = line("Quill & wax, 1897", 22, {200, 40, 90, 255});
     ASSERT_TRUE(text);
     const render::TextCoverage c = render::coverageOf(text.get());
-    ASSERT_EQ(c.width, text->w);
-    ASSERT_EQ(c.height, text->h);
     EXPECT_EQ(c.rgb, 0xC8285AU);
-    // Expanded again, the runs give the surface's alpha, and hold no uncovered pixel.
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(c.width * c.height), 0);
-    int opaque = 0;
-    for (const render::TextCoverage::Run& r : c.runs) {
-        for (int i = 0; i < r.length; ++i) {
-            const std::uint8_t a = c.coverage[r.first + static_cast<std::size_t>(i)];
-            EXPECT_NE(a, 0);
-            opaque += a == 255;
-            alpha[static_cast<std::size_t>(r.y * c.width + r.x + i)] = a;
+    expectStepsHoldTheAlpha(text.get(), c);
+    EXPECT_GT(std::count(c.coverage.begin(), c.coverage.end(), 255), 0);
+
+    // Rows of one colour drawn by hand, their alpha given: covered pixels near the right edge
+    // after a step, a text narrower than a step, wide gaps, a row covered whole.
+    const std::vector<std::vector<std::uint8_t>> rows = {
+        {0, 0, 0, 0, 9, 9, 9, 9, 0, 9},
+        {0, 0, 0, 0, 9, 9, 0, 9, 9, 9},
+        {0, 200, 0},
+        {255, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 0},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+    };
+    for (const std::vector<std::uint8_t>& r : rows) {
+        const int w = static_cast<int>(r.size());
+        render::SurfacePtr drawn(
+            SDL_CreateRGBSurfaceWithFormat(0, w, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(drawn);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < w; ++x) {
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(drawn->pixels) +
+                                                 y * drawn->pitch)[x] =
+                    std::uint32_t{r[static_cast<std::size_t>(y == 0 ? x : w - 1 - x)]} << 24 |
+                    0x123456U;
+            }
         }
-    }
-    EXPECT_GT(opaque, 0);
-    for (int y = 0; y < text->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(text->pixels) + y * text->pitch);
-        for (int x = 0; x < text->w; ++x) {
-            ASSERT_EQ(alpha[static_cast<std::size_t>(y * c.width + x)], row[x] >> 24)
-                << x << ", " << y;
-        }
+        SCOPED_TRACE(::testing::Message() << "a row of " << w);
+        expectStepsHoldTheAlpha(drawn.get(), render::coverageOf(drawn.get()));
     }
 
     // Two colours cannot be kept as one colour's coverage.
     auto* first = static_cast<std::uint32_t*>(text->pixels);
-    const auto covered =
-        static_cast<std::size_t>(c.runs.front().y * text->pitch / 4 + c.runs.front().x);
-    first[covered] ^= 0x00010000U;
+    while ((*first >> 24) == 0) ++first;  // the first covered pixel (the pitch is 4 * w)
+    *first ^= 0x00010000U;
     EXPECT_EQ(render::coverageOf(text.get()).width, 0);
 }
 
+// Every text at every alpha and clip, with each of the steps this machine runs: steps holding
+// uncovered pixels, steps cut by the clip, a text narrower than a step.
 TEST_F(TextStampTest, StampsAsSdlBlitsTheTextAtEveryAlphaAndClip) {
-    const render::SurfacePtr text = line("Mg & Qy: 42%", 26, {250, 210, 60, 255}, true);
-    ASSERT_TRUE(text);
-    SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
-    const render::TextCoverage coverage = render::coverageOf(text.get());
-    ASSERT_GT(coverage.width, 0);
+    const struct {
+        const char* words;
+        int px;
+        SDL_Color ink;
+        bool bold;
+    } texts[] = {
+        {"Mg & Qy: 42%", 26, {250, 210, 60, 255}, true},
+        {"ill-lit; fill it\nwith lilies", 13, {30, 90, 200, 255}, false},
+        {".", 7, {255, 255, 255, 255}, false},
+    };
     const SDL_Rect whole{0, 0, kW, kH};
     const struct {
         std::uint8_t alpha;
@@ -106,25 +161,57 @@ TEST_F(TextStampTest, StampsAsSdlBlitsTheTextAtEveryAlphaAndClip) {
         {128, {7, 5}, whole},              // faded
         {1, {7, 5}, whole},                // all but gone
         {254, {3, 9}, {20, 12, 41, 17}},   // clipped on every side, at odd columns
+        {255, {2, 4}, {33, 0, 5, kH}},     // a column narrower than a step
+        {77, {2, 4}, {9, 15, 131, 3}},     // a band of rows, cut inside steps
         {255, {-13, -6}, whole},           // off the top left
         {200, {kW - 50, kH - 20}, whole},  // off the bottom right
         {255, {kW + 2, 0}, whole},         // wholly outside
         {90, {11, 3}, {0, 0, 0, 0}},       // an empty clip
     };
+    std::vector<render::BlendSteps> steps = {render::BlendSteps::Plain};
+    if (render::canRun(render::BlendSteps::Avx2)) steps.push_back(render::BlendSteps::Avx2);
+
     std::mt19937 random(11);
     render::SurfacePtr sdlSide = xrgb();
     render::SurfacePtr ours = xrgb();
-    for (const auto& c : cases) {
-        noise(sdlSide.get(), random);
-        SDL_BlitSurface(sdlSide.get(), nullptr, ours.get(), nullptr);
-        SDL_SetSurfaceAlphaMod(text.get(), c.alpha);
-        SDL_SetClipRect(sdlSide.get(), &c.clip);
-        SDL_Rect to{c.at.x, c.at.y, text->w, text->h};
-        SDL_BlitSurface(text.get(), nullptr, sdlSide.get(), &to);
-        SDL_SetClipRect(sdlSide.get(), nullptr);
-        render::stampText(ours.get(), coverage, c.at, c.clip, c.alpha);
-        EXPECT_EQ(colours(ours.get()), colours(sdlSide.get())) << "case " << (&c - cases);
+    render::SurfacePtr before = xrgb();
+    std::size_t uncoveredInSteps = 0;
+    for (const auto& t : texts) {
+        const render::SurfacePtr text = line(t.words, t.px, t.ink, t.bold);
+        ASSERT_TRUE(text);
+        SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+        const render::TextCoverage coverage = render::coverageOf(text.get());
+        ASSERT_GT(coverage.width, 0);
+        uncoveredInSteps += static_cast<std::size_t>(
+            std::count(coverage.coverage.begin(), coverage.coverage.end(), 0));
+        for (const render::BlendSteps step : steps) {
+            for (const auto& c : cases) {
+                const auto where = ::testing::Message() << t.words << ", case " << (&c - cases)
+                                                        << ", steps " << static_cast<int>(step);
+                noise(sdlSide.get(), random);
+                SDL_BlitSurface(sdlSide.get(), nullptr, ours.get(), nullptr);
+                SDL_BlitSurface(sdlSide.get(), nullptr, before.get(), nullptr);
+                SDL_SetSurfaceAlphaMod(text.get(), c.alpha);
+                SDL_SetClipRect(sdlSide.get(), &c.clip);
+                SDL_Rect to{c.at.x, c.at.y, text->w, text->h};
+                SDL_BlitSurface(text.get(), nullptr, sdlSide.get(), &to);
+                SDL_SetClipRect(sdlSide.get(), nullptr);
+                render::stampText(ours.get(), coverage, c.at, c.clip, c.alpha, step);
+                EXPECT_EQ(colours(ours.get()), colours(sdlSide.get())) << where;
+                // Pixels the text does not cover keep all four bytes.
+                for (int y = 0; y < kH; ++y) {
+                    for (int x = 0; x < kW; ++x) {
+                        const int tx = x - c.at.x, ty = y - c.at.y;
+                        const bool inText = tx >= 0 && ty >= 0 && tx < text->w && ty < text->h;
+                        if (inText && pixel(text.get(), tx, ty) >> 24 != 0) continue;
+                        ASSERT_EQ(pixel(ours.get(), x, y), pixel(before.get(), x, y))
+                            << where << " at " << x << ", " << y;
+                    }
+                }
+            }
+        }
     }
+    EXPECT_GT(uncoveredInSteps, 0U);
 }
 
 // The renderer stamps upright text on a software renderer's own surface, and leaves it to SDL
