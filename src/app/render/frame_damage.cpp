@@ -243,7 +243,8 @@ std::optional<rt::Rect> FrameDamage::unseenMove(std::size_t k, const rt::Rect& o
 }
 
 void FrameDamage::addUncovered(const rt::Rect& r, std::size_t firstCover, const rt::Rect& output) {
-    if (r.empty()) return;
+    // What lies wholly off the output damages nothing (a list scrolled mostly out of sight).
+    if (r.empty() || !r.intersects(output)) return;
     for (std::size_t c = firstCover; c < tailCovers_.size() && budget_ > 0; ++c) {
         const rt::Rect& k = tailCovers_[c];
         if (!(k.left < r.right && r.left < k.right && k.top < r.bottom && r.top < k.bottom)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/render/pixel_round.hpp"
 #include "app/render/tessellate.hpp"
 
 namespace render {
@@ -33,7 +34,7 @@ void KeptSpans::fill(std::uint64_t id, const std::vector<SDL_Point>& corners, Tr
         r.x += at.x;
         r.y += at.y;
         if (r.y >= clipBottom) break;  // rows from the top
-        if (SDL_IntersectRect(&r, &clip, &r)) {
+        if (clipRect(r, clip)) {
             out.push_back({static_cast<float>(r.x), static_cast<float>(r.y),
                            static_cast<float>(r.w), static_cast<float>(r.h)});
         }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/render/pixel_round.hpp"
+
 namespace render {
 namespace {
 
@@ -116,7 +118,7 @@ void blendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
 
 void blendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color, BlendSteps steps) {
     const SDL_Rect whole{0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
+    if (!clipRect(rect, whole)) return;
     const Blend blend(color);
     if (steps == BlendSteps::Avx2) {
 #ifdef ER_BLEND_AVX2
@@ -133,7 +135,7 @@ void fillRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
 
 void fillRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color color, BlendSteps steps) {
     const SDL_Rect whole{0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
+    if (!clipRect(rect, whole)) return;
     // The value SDL's software renderer fills with: the colour mapped to the surface's format.
     const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
     if (steps == BlendSteps::Avx2) {

@@ -110,7 +110,7 @@ void SdlRenderer::fillInto(SDL_Renderer* renderer, const Geometry& geometry,
         SDL_Rect r{static_cast<int>(f.x) + geometry.blendOrigin.x,
                    static_cast<int>(f.y) + geometry.blendOrigin.y, static_cast<int>(f.w),
                    static_cast<int>(f.h)};
-        if (!SDL_IntersectRect(&r, &geometry.blendClip, &r)) continue;
+        if (!clipRect(r, geometry.blendClip)) continue;
         if (batch.opaque) {
             fillRect(surface, r, batch.color);
         } else {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/render/kept_spans.hpp"
+#include "app/render/pixel_round.hpp"
 #include "app/render/shape_meshes.hpp"
 #include "app/render/text_cache.hpp"
 #include "app/render/text_sizes.hpp"
@@ -137,7 +138,7 @@ class SdlRenderer {
     // Where the renderer draws now: its clip, and the surface blendRect may blend into.
     void readDrawingState();
     rt::Point pixel(rt::Point p) const {
-        return software_ ? rt::Point{std::round(p.x), std::round(p.y)} : p;
+        return software_ ? rt::Point{roundHalfAway(p.x), roundHalfAway(p.y)} : p;
     }
 
     SDL_Renderer* renderer_;
