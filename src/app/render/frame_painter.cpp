@@ -173,11 +173,24 @@ std::size_t FramePainter::prepareBase(const rt::DrawList& list) {
     const bool nearlyThere = baseCount_ > 0 && head - baseCount_ <= kFewCommands;
     if (!large && !steady && !nearlyThere) return baseCount_;
 
-    // Drawing the commands that stayed the same on top of it grows the base in order.
+    // Drawing the commands that stayed the same on top of it grows the base in order, only
+    // where they draw.
     const std::size_t shown = baseCount_;
-    onBase(SDL_Rect{0, 0, width_, height_}, shown > 0 ? Beneath::Base : Beneath::Black,
-           [&] { drawRange(list, shown, head); });
     const std::vector<rt::Rect>& bounds = damage_.bounds();
+    SDL_Rect grown{0, 0, width_, height_};
+    if (shown > 0) {
+        rt::Rect reach;
+        for (std::size_t i = shown; i < head; ++i) reach.include(bounds[i]);
+        const rt::Rect onStage{std::max(reach.left, 0.0), std::max(reach.top, 0.0),
+                               std::min(reach.right, static_cast<double>(width_)),
+                               std::min(reach.bottom, static_cast<double>(height_))};
+        grown = onStage.left < onStage.right && onStage.top < onStage.bottom ? pixelRect(onStage)
+                                                                             : SDL_Rect{};
+    }
+    if (grown.w > 0 && grown.h > 0) {
+        onBase(grown, shown > 0 ? Beneath::Base : Beneath::Black,
+               [&] { drawRange(list, shown, head); });
+    }
     baseBounds_.assign(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(head));
     baseCount_ = head;
     return baseCount_;
