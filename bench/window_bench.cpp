@@ -128,13 +128,17 @@ void windowFrame(benchmark::State& state, const Screen& screen) {
     const app::Letterbox box = app::letterboxOf(window->renderer());
     drawer.draw(run.runtime(), box, true);
     // The frames that presented and those that rested, apart (process CPU time, microseconds).
+    // One reading of the clock a frame (each is a system call): a frame ends where the next
+    // begins.
     double presented = 0, shownUs = 0, restUs = 0;
+    std::clock_t before = std::clock();
     for (auto _ : state) {
-        const std::clock_t before = std::clock();
         Window::pumpEvents();
         run.frame();
         const bool shown = drawer.draw(run.runtime(), box, false);
-        const double us = 1e6 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+        const std::clock_t after = std::clock();
+        const double us = 1e6 * static_cast<double>(after - before) / CLOCKS_PER_SEC;
+        before = after;
         (shown ? shownUs : restUs) += us;
         if (shown) ++presented;
     }
