@@ -35,7 +35,9 @@ void BM_BlendRectSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_BlendRectSdl)->Unit(benchmark::kMicrosecond);
 
-void BM_BlendRect(benchmark::State& state) {
+// The area drawn by `draw` in the steps the benchmark's argument names.
+template <class Draw>
+void rectInSteps(benchmark::State& state, Draw draw) {
     const auto steps = static_cast<render::BlendSteps>(state.range(0));
     if (!render::canRun(steps)) {
         state.SkipWithError("this machine cannot run these steps");
@@ -43,35 +45,32 @@ void BM_BlendRect(benchmark::State& state) {
     }
     const render::SurfacePtr surface = stage();
     for (auto _ : state) {
-        render::blendRect(surface.get(), kArea, kGlow, steps);
+        draw(surface.get(), steps);
         benchmark::DoNotOptimize(surface->pixels);
     }
     state.SetItemsProcessed(state.iterations() * kArea.w * kArea.h);
 }
-BENCHMARK(BM_BlendRect)
-    ->ArgName("avx2")
-    ->Arg(static_cast<int>(render::BlendSteps::Plain))
-    ->Arg(static_cast<int>(render::BlendSteps::Avx2))
-    ->Unit(benchmark::kMicrosecond);
+
+void eachSteps(benchmark::internal::Benchmark* b) {
+    b->ArgName("avx2")
+        ->Arg(static_cast<int>(render::BlendSteps::Plain))
+        ->Arg(static_cast<int>(render::BlendSteps::Avx2))
+        ->Unit(benchmark::kMicrosecond);
+}
+
+void BM_BlendRect(benchmark::State& state) {
+    rectInSteps(state, [](SDL_Surface* surface, render::BlendSteps steps) {
+        render::blendRect(surface, kArea, kGlow, steps);
+    });
+}
+BENCHMARK(BM_BlendRect)->Apply(eachSteps);
 
 void BM_FillRect(benchmark::State& state) {
-    const auto steps = static_cast<render::BlendSteps>(state.range(0));
-    if (!render::canRun(steps)) {
-        state.SkipWithError("this machine cannot run these steps");
-        return;
-    }
-    const render::SurfacePtr surface = stage();
-    for (auto _ : state) {
-        render::fillRect(surface.get(), kArea, kGlow, steps);
-        benchmark::DoNotOptimize(surface->pixels);
-    }
-    state.SetItemsProcessed(state.iterations() * kArea.w * kArea.h);
+    rectInSteps(state, [](SDL_Surface* surface, render::BlendSteps steps) {
+        render::fillRect(surface, kArea, kGlow, steps);
+    });
 }
-BENCHMARK(BM_FillRect)
-    ->ArgName("avx2")
-    ->Arg(static_cast<int>(render::BlendSteps::Plain))
-    ->Arg(static_cast<int>(render::BlendSteps::Avx2))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillRect)->Apply(eachSteps);
 
 // A page of the instructions' body text: twelve lines of about 470 pixels.
 constexpr const char* kPage =
