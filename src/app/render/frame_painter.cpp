@@ -236,10 +236,12 @@ void FramePainter::paintRect(const rt::DrawList& list, const SDL_Rect& area, std
             return;
         }
         // One over much of it hides that much: the rest around it is painted on its own, so
-        // that nothing beneath is drawn or copied where it does not show.
+        // that nothing beneath is drawn or copied where it does not show. (A command that
+        // covers nothing has an empty, unbounded cover: no pixels to take from it.)
+        if (!split || covers[i - 1].empty()) continue;
         const SDL_Rect hidden = pixelRect(covers[i - 1]);
         SDL_Rect part;
-        if (split && SDL_IntersectRect(&hidden, &area, &part) &&
+        if (SDL_IntersectRect(&hidden, &area, &part) &&
             part.w * part.h >= kSplitShare * area.w * area.h && part.w * part.h >= kSplitPx) {
             drawIn(list, part, i - 1, to, false, true);
             const int right = area.x + area.w, bottom = area.y + area.h;
