@@ -41,11 +41,22 @@ std::uint64_t printOf(const std::vector<rt::Point>& points) {
 
 // Pieces a frame may cut out of its damage around covers; past them it paints a little more.
 constexpr int kCutBudget = 64;
+// A shift smaller than this many pixels is painted instead.
+constexpr double kMinShiftPx = 64 * 64;
+// Bands of rows to move fewer than this many rows apart are moved as one.
+constexpr std::ptrdiff_t kBandGap = 4;
+// A plain box beneath what moved that shows behind this share of it is taken for its ground.
+constexpr double kMostOf = 0.5;
 
 // Two rectangles are painted as one when that paints little more than the two would.
 bool worthUniting(const rt::Rect& a, const rt::Rect& b) {
     constexpr double kSlackPx = 64 * 64;
     return a.intersects(b) || area(unite(a, b)) <= 1.25 * (area(a) + area(b)) + kSlackPx;
+}
+
+rt::Rect movedBy(const rt::Rect& r, WholeMove by) {
+    if (r.empty()) return r;
+    return {r.left + by.dx, r.top + by.dy, r.right + by.dx, r.bottom + by.dy};
 }
 
 }  // namespace
@@ -125,6 +136,7 @@ bool FrameDamage::Drawn::draws(const rt::DrawCommand& cmd) const {
 const std::vector<rt::Rect>& FrameDamage::update(const rt::DrawList& list, const rt::Rect& output,
                                                  CommandPixels& pixels) {
     damage_.clear();
+    shift_.reset();
     const std::size_t n = list.size(), o = last_.size();
     if (whole_ || !sameRect(output, lastOutput_)) {
         last_.resize(n);
@@ -178,6 +190,7 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
     middleBounds_.resize(m);
     middleCovers_.resize(m);
     budget_ = kCutBudget;
+    moved_.clear();
     std::size_t nextAllowed = head;
     const auto keep = [&](std::size_t i, std::size_t k) {
         kept_[i - head] = 1;
@@ -213,20 +226,161 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
             }
             if (matched) continue;
         }
+        const rt::DrawCommand& cmd = list[head + k];
+        std::optional<WholeMove> whole;
+        rt::Rect drawn;
         if (onlyMoved) {
             if (const auto unseen = unseenMove(k, output, pixels)) {
                 middleBounds_[k] = *unseen;
                 middleCovers_[k] = {};  // none known: it hides nothing
                 continue;
             }
+            if (inPlace) whole = pixels.wholeMove(cmd, last_[same].transform, drawn);
+            // Moved by less than a pixel, to the same pixels: it draws what it drew.
+            if (whole == WholeMove{}) {
+                keep(same, k);
+                middleBounds_[k] = drawn;
+                continue;
+            }
         }
-        const rt::DrawCommand& cmd = list[head + k];
+        if (whole && shiftsAllowed_) {
+            // Its pixels are those it drew, moved.
+            middleBounds_[k] = drawn;
+            middleCovers_[k] = movedBy(covers_[same], *whole);
+            kept_[same - head] = 2;
+            moved_.push_back({k, *whole});
+            continue;
+        }
         middleBounds_[k] = pixels.bounds(cmd);
         middleCovers_[k] = pixels.cover(cmd);
         addUncovered(middleBounds_[k], 0, output);
     }
+    if (!moved_.empty()) shiftMoves(list, output, pixels);
     for (std::size_t i = head; i < oldEnd; ++i) {
         if (!kept_[i - head]) addUncovered(bounds_[i], 0, output);
+    }
+    // Pixels moved only to be painted over are better painted at once.
+    if (shift_) {
+        double repainted = 0;
+        for (const rt::Rect& r : damage_.rects()) repainted += area(intersection(r, shift_->area));
+        if (repainted >= kMostOf * area(shift_->area)) {
+            for (const Moved& gone : moved_) addUncovered(bounds_[head + gone.k], 0, output);
+            damageMoves(0, output);
+            shift_.reset();
+        }
+    }
+}
+
+void FrameDamage::damageMoves(std::size_t from, const rt::Rect& output) {
+    for (std::size_t j = from; j < moved_.size(); ++j) {
+        const std::size_t k = moved_[j].k;
+        kept_[k] = 0;  // its old place damages with the others
+        addUncovered(middleBounds_[k], 0, output);
+    }
+    moved_.resize(from);
+}
+
+void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
+                             CommandPixels& pixels) {
+    // The move most of them share; the others are changes like any.
+    WholeMove by = moved_.front().by;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < moved_.size() && most <= moved_.size() / 2; ++i) {
+        const auto alike = std::count_if(moved_.begin(), moved_.end(),
+                                         [&](const Moved& m) { return m.by == moved_[i].by; });
+        if (static_cast<std::size_t>(alike) > most) {
+            most = static_cast<std::size_t>(alike);
+            by = moved_[i].by;
+        }
+    }
+    const auto apart = std::stable_partition(moved_.begin(), moved_.end(),
+                                             [&](const Moved& m) { return m.by == by; });
+    damageMoves(static_cast<std::size_t>(apart - moved_.begin()), output);
+
+    // Where they draw and drew.
+    const std::size_t head = head_;
+    rt::Rect reach;
+    for (const Moved& m : moved_) {
+        reach.include(intersection(middleBounds_[m.k], output));
+        reach.include(intersection(bounds_[head + m.k], output));
+    }
+    // The plain box beneath them: the topmost command of the unchanged head under them that
+    // paints one opaque colour over most of that, else the one that paints it over the most.
+    rt::Rect shifted;
+    std::size_t box = head;
+    for (std::size_t i = head; i > 0; --i) {
+        if (!bounds_[i - 1].intersects(reach)) continue;
+        const rt::Rect plain = intersection(pixels.plainArea(list[i - 1]), reach);
+        if (area(plain) > area(shifted)) box = i - 1, shifted = plain;
+        if (area(plain) >= kMostOf * area(reach)) break;
+    }
+    // Less what the unchanged tail hides along its edges.
+    for (const rt::Rect& c : tailCovers_) {
+        if (!c.intersects(shifted)) continue;
+        if (c.left <= shifted.left && c.right >= shifted.right) {
+            if (c.top <= shifted.top) shifted.top = std::max(shifted.top, c.bottom);
+            if (c.bottom >= shifted.bottom) shifted.bottom = std::min(shifted.bottom, c.top);
+        }
+        if (c.top <= shifted.top && c.bottom >= shifted.bottom) {
+            if (c.left <= shifted.left) shifted.left = std::max(shifted.left, c.right);
+            if (c.right >= shifted.right) shifted.right = std::min(shifted.right, c.left);
+        }
+    }
+    // The pixels moved there come from within it.
+    const rt::Rect target = intersection(shifted, movedBy(shifted, by));
+    if (box == head || area(target) < kMinShiftPx) {
+        damageMoves(0, output);
+        return;
+    }
+    shift_ = Shift{target, by, {}};
+    // The rows where what moved is or was: elsewhere the box shows, before and after.
+    const auto top = static_cast<int>(target.top);
+    rowsMoved_.assign(static_cast<std::size_t>(target.height()), 0);
+    for (const Moved& m : moved_) {
+        for (const rt::Rect& b : {bounds_[head + m.k], middleBounds_[m.k]}) {
+            const rt::Rect r = intersection(b, target);
+            if (r.empty()) continue;
+            std::fill(rowsMoved_.begin() + (static_cast<int>(r.top) - top),
+                      rowsMoved_.begin() + (static_cast<int>(r.bottom) - top), 1);
+        }
+    }
+    for (auto row = rowsMoved_.begin(); row != rowsMoved_.end();) {
+        const auto first = std::find(row, rowsMoved_.end(), 1);
+        // Bands a few rows apart are moved as one.
+        auto last = std::find(first, rowsMoved_.end(), 0);
+        while (last != rowsMoved_.end()) {
+            const auto next = std::find(last, std::min(last + kBandGap, rowsMoved_.end()), 1);
+            if (next == std::min(last + kBandGap, rowsMoved_.end())) break;
+            last = std::find(next, rowsMoved_.end(), 0);
+        }
+        if (first != last) {
+            shift_->rows.push_back(
+                {target.left, static_cast<double>(top + (first - rowsMoved_.begin())), target.right,
+                 static_cast<double>(top + (last - rowsMoved_.begin()))});
+        }
+        row = last;
+    }
+    // Around it the moved commands are painted; within it, whatever else draws there now or
+    // drew where its pixels come from.
+    addUncovered({reach.left, reach.top, reach.right, target.top}, 0, output);
+    addUncovered({reach.left, target.bottom, reach.right, reach.bottom}, 0, output);
+    addUncovered({reach.left, target.top, target.left, target.bottom}, 0, output);
+    addUncovered({target.right, target.top, reach.right, target.bottom}, 0, output);
+    const auto over = [&](const rt::Rect& r) {
+        addUncovered(intersection(r, target), 0, output);
+        addUncovered(intersection(movedBy(r, by), target), 0, output);
+    };
+    for (std::size_t i = box + 1; i < head; ++i) over(bounds_[i]);
+    for (std::size_t k = 0, j = 0; k < middle_.size(); ++k) {
+        if (j < moved_.size() && moved_[j].k == k) {
+            ++j;
+            continue;
+        }
+        over(middleBounds_[k]);
+    }
+    const std::size_t oldEnd = last_.size() - tail_;
+    for (std::size_t i = head; i < last_.size(); ++i) {
+        if (i >= oldEnd || !kept_[i - head]) over(bounds_[i]);
     }
 }
 

@@ -26,6 +26,12 @@ class DamageRects {
     std::vector<rt::Rect> rects_;
 };
 
+// How far every pixel a command draws moved, in whole output pixels.
+struct WholeMove {
+    int dx = 0, dy = 0;
+    bool operator==(const WholeMove&) const = default;
+};
+
 // What the damage asks about a command, in output pixels.
 class CommandPixels {
   public:
@@ -37,6 +43,19 @@ class CommandPixels {
     // A rectangle that holds where a command drawing within `bounds` draws once moved by
     // `shift` stage units, nothing else about it changed.
     virtual rt::Rect moved(const rt::Rect& bounds, rt::Point shift) = 0;
+    // Whether a command that only moved, from where `was` placed it, draws the very same
+    // pixels as before moved by whole pixels, and by how many; none where it cannot tell.
+    // Where it does, `bounds` becomes bounds(now).
+    virtual std::optional<WholeMove> wholeMove(const rt::DrawCommand& now, const rt::Matrix& was,
+                                               rt::Rect& bounds) {
+        (void)now, (void)was, (void)bounds;
+        return std::nullopt;
+    }
+    // A rectangle of whole pixels the command paints in one opaque colour (empty when none).
+    virtual rt::Rect plainArea(const rt::DrawCommand& cmd) {
+        (void)cmd;
+        return {};
+    }
 
   protected:
     ~CommandPixels() = default;
@@ -46,11 +65,26 @@ class FrameDamage {
   public:
     static constexpr std::size_t kMaxRects = DamageRects::kMaxRects;
 
+    // Part of the new picture that is the old one's pixels moved by whole pixels (a page
+    // scrolling over a plain box): `area` is where they go, whole pixels within the output, and
+    // they come from `area` less the move. Of it only the bands of rows in `rows`, from the top,
+    // show anything but the box, now or before; the rest stays as it is.
+    struct Shift {
+        rt::Rect area;
+        WholeMove by;
+        std::vector<rt::Rect> rows;
+    };
+
     // Compares `list` with the list of the last call and returns where the two pictures may
     // differ: at most kMaxRects rectangles within `output`, none when the pictures are the same.
     // `pixels` is asked only about commands that changed, and only when something did.
+    // Where shifts are allowed, the damage leaves out what shift() says to move instead.
     const std::vector<rt::Rect>& update(const rt::DrawList& list, const rt::Rect& output,
                                         CommandPixels& pixels);
+    // Whether update() may answer with a shift: the one who paints can move pixels it shows.
+    void allowShifts(bool allowed) { shiftsAllowed_ = allowed; }
+    // The part of the last update's picture to move rather than paint, if any.
+    const std::optional<Shift>& shift() const { return shift_; }
     // Where each command of the last list draws; filled in whenever update() found damage. A
     // command that moved wholly outside the output may be given more than it covers.
     const std::vector<rt::Rect>& bounds() const { return bounds_; }
@@ -97,6 +131,11 @@ class FrameDamage {
     // difference.
     std::optional<rt::Rect> unseenMove(std::size_t k, const rt::Rect& output,
                                        CommandPixels& pixels) const;
+    // Of the commands that moved by whole pixels, those that moved alike are shifted over the
+    // plain box beneath them where there is one; the others damage as any change does.
+    void shiftMoves(const rt::DrawList& list, const rt::Rect& output, CommandPixels& pixels);
+    // Gives the commands up to moved_[from..] the damage of any other change.
+    void damageMoves(std::size_t from, const rt::Rect& output);
     // Adds the part of `r` that no cover of the tail from `firstCover` on hides.
     void addUncovered(const rt::Rect& r, std::size_t firstCover, const rt::Rect& output);
     // The last list becomes `list`: its head and tail kept, the middle as described now.
@@ -109,7 +148,16 @@ class FrameDamage {
     std::vector<rt::Rect> tailCovers_;  // this frame's: what the unchanged tail hides
     // Scratch of diff(): the old middle's commands by hash, and which of them are kept.
     std::vector<std::pair<std::size_t, std::size_t>> byHash_;
-    std::vector<char> kept_;
+    std::vector<char> kept_;  // of the old middle: 1 kept, 2 moved by whole pixels
+    // Scratch of diff(): the commands of the middle that moved by whole pixels.
+    struct Moved {
+        std::size_t k = 0;  // in the middle
+        WholeMove by;
+    };
+    std::vector<Moved> moved_;
+    std::vector<char> rowsMoved_;  // scratch of shiftMoves(): by row of the shift's area
+    std::optional<Shift> shift_;
+    bool shiftsAllowed_ = false;
     DamageRects damage_;
     rt::Rect lastOutput_;
     std::size_t head_ = 0, tail_ = 0;

@@ -73,9 +73,14 @@ class DrawerPixels final : public CommandPixels {
         return drawer_.pixelBounds(cmd, scaleX_, scaleY_);
     }
     rt::Rect cover(const rt::DrawCommand& cmd) override {
-        const auto areas = drawer_.opaqueAreas(cmd, scaleX_, scaleY_);
-        const auto size = [](const rt::Rect& r) { return r.width() * r.height(); };
-        return size(areas[1]) > size(areas[0]) ? areas[1] : areas[0];
+        return drawer_.cover(cmd, scaleX_, scaleY_);
+    }
+    rt::Rect plainArea(const rt::DrawCommand& cmd) override {
+        return drawer_.plainArea(cmd, scaleX_, scaleY_);
+    }
+    std::optional<WholeMove> wholeMove(const rt::DrawCommand& now, const rt::Matrix& was,
+                                       rt::Rect& bounds) override {
+        return drawer_.wholeMove(now, was, scaleX_, scaleY_, bounds);
     }
     rt::Rect moved(const rt::Rect& bounds, rt::Point shift) override {
         return drawer_.movedBounds(bounds, shift, scaleX_, scaleY_);
@@ -144,14 +149,50 @@ bool FramePainter::paint(const rt::DrawList& list, int width, int height) {
     scaleX_ = static_cast<double>(width) / kStageWidthPx;
     scaleY_ = static_cast<double>(height) / kStageHeightPx;
     DrawerPixels pixels(drawer_, scaleX_, scaleY_);
+    damage_.allowShifts(canShift());
     lastDamage_ = damage_.update(list, rt::Rect::fromBox(0, 0, width, height), pixels);
-    if (lastDamage_.empty()) return false;
+    const std::optional<FrameDamage::Shift>& shift = damage_.shift();
+    if (lastDamage_.empty() && !shift) return false;
+    // Moved before anything is drawn over the pixels it moves.
+    if (shift) shiftPixels(*shift);
 
     const std::size_t from = prepareBase(list);
     SDL_SetRenderTarget(renderer_, target_.get());
     paintRects(list, lastDamage_, from, list.size(), from > 0);
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (shift) lastDamage_.insert(lastDamage_.end(), shift->rows.begin(), shift->rows.end());
     return true;
+}
+
+bool FramePainter::canShift() const {
+    const SDL_Surface* window = keeping_ == Keeping::WindowSurface ? windowSurface() : nullptr;
+    return window && canBlendInto(window) && !SDL_MUSTLOCK(window);
+}
+
+void FramePainter::shiftPixels(const FrameDamage::Shift& shift) {
+    SDL_RenderFlush(renderer_);
+    SDL_Surface& shown = shownSurface();
+    const int dx = shift.by.dx, dy = shift.by.dy;
+    auto* pixels = static_cast<std::uint8_t*>(shown.pixels);
+    const auto moveRows = [&](const rt::Rect& band) {
+        const SDL_Rect to = stageOnWindow(pixelRect(band));
+        const auto row = [&](int y) {
+            std::memmove(pixels + y * shown.pitch + to.x * 4,
+                         pixels + (y - dy) * shown.pitch + (to.x - dx) * 4,
+                         static_cast<std::size_t>(to.w) * 4);
+        };
+        if (dy > 0) {
+            for (int y = to.y + to.h - 1; y >= to.y; --y) row(y);
+        } else {
+            for (int y = to.y; y < to.y + to.h; ++y) row(y);
+        }
+    };
+    // In the order that reads each row before it is written over.
+    if (dy > 0) {
+        std::for_each(shift.rows.rbegin(), shift.rows.rend(), moveRows);
+    } else {
+        std::for_each(shift.rows.begin(), shift.rows.end(), moveRows);
+    }
 }
 
 std::size_t FramePainter::prepareBase(const rt::DrawList& list) {

@@ -59,7 +59,7 @@ class FramePainter {
     // The picture's contents were lost (a device reset): the next paint() draws everything.
     void invalidate();
 
-    // The rectangles the last paint() repainted, in pixels.
+    // The rectangles the last paint() repainted or moved, in pixels.
     const std::vector<rt::Rect>& lastDamage() const { return lastDamage_; }
     SDL_Texture* target() const { return target_.get(); }
 
@@ -78,6 +78,10 @@ class FramePainter {
     SDL_Rect stageOnWindow(const SDL_Rect& area) const;
     bool showOnSurface(const rt::DrawList& list, const Placement& where, bool force);
     bool showFromTarget(const rt::DrawList& list, const Placement& where, bool force);
+    // Whether the painter may move pixels it shows: on a window surface it draws into directly.
+    bool canShift() const;
+    // Moves the pixels of the window surface that the damage says to.
+    void shiftPixels(const FrameDamage::Shift& shift);
     // The first command to draw over the base this frame (0: no base).
     std::size_t prepareBase(const rt::DrawList& list);
     // The commands from `head` on changed: the base shows only those before it again.

@@ -20,6 +20,20 @@ rt::Color textColor(const rt::DrawCommand& cmd) {
     return cmd.shape->fill.value_or(rt::Color{0, 0, 0, 255});
 }
 
+// The whole pixels a command drawing within `r` (output pixels) reaches: snapping and
+// anti-aliasing may reach a pixel further.
+rt::Rect reached(const rt::Rect& r) {
+    if (r.empty()) return r;
+    return {std::floor(r.left) - 1, std::floor(r.top) - 1, std::ceil(r.right) + 1,
+            std::ceil(r.bottom) + 1};
+}
+
+// Whether text placed at `corners` copies its texture one texel a pixel.
+bool oneToOne(const TextCache::Texture& tex, const rt::Point (&corners)[4]) {
+    return corners[0].y == corners[1].y && corners[0].x == corners[3].x &&
+           corners[1].x - corners[0].x == tex.width && corners[3].y - corners[0].y == tex.height;
+}
+
 std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
@@ -175,10 +189,7 @@ rt::Rect SdlRenderer::pixelBounds(const rt::DrawCommand& cmd, double scaleX, dou
     } else if (const ShapeMesh* mesh = meshFor(*cmd.shape, device)) {
         r = device.apply(mesh->bounds);
     }
-    if (r.empty()) return r;
-    // Snapping and anti-aliasing may reach a pixel further.
-    return {std::floor(r.left) - 1, std::floor(r.top) - 1, std::ceil(r.right) + 1,
-            std::ceil(r.bottom) + 1};
+    return reached(r);
 }
 
 rt::Rect SdlRenderer::movedBounds(const rt::Rect& bounds, rt::Point shift, double scaleX,
@@ -223,6 +234,85 @@ std::array<rt::Rect, 2> SdlRenderer::opaqueAreas(const rt::DrawCommand& cmd, dou
     areas[0] = inside({b.left, b.top + r, b.right, b.bottom - r}, 1);
     areas[1] = inside({b.left + r, b.top, b.right - r, b.bottom}, 1);
     return areas;
+}
+
+rt::Rect SdlRenderer::plainArea(const rt::DrawCommand& cmd, double scaleX, double scaleY) {
+    if (!cmd.shape || cmd.glow) return {};
+    rt::Rect plain = cover(cmd, scaleX, scaleY);
+    if (cmd.shape->stroke && !plain.empty()) {
+        // The stroke reaches half its width inside the outline, and a pixel more rounded.
+        const rt::Matrix device = rt::Matrix{scaleX, 0, 0, scaleY, 0, 0} * cmd.transform;
+        const double margin =
+            std::ceil(cmd.shape->lineWidth / 2 *
+                      std::max(std::hypot(device.a, device.b), std::hypot(device.c, device.d))) +
+            1;
+        plain = {plain.left + margin, plain.top + margin, plain.right - margin,
+                 plain.bottom - margin};
+        if (!(plain.left < plain.right && plain.top < plain.bottom)) return {};
+    }
+    return plain;
+}
+
+rt::Rect SdlRenderer::cover(const rt::DrawCommand& cmd, double scaleX, double scaleY) {
+    const auto areas = opaqueAreas(cmd, scaleX, scaleY);
+    return areas[1].width() * areas[1].height() > areas[0].width() * areas[0].height() ? areas[1]
+                                                                                       : areas[0];
+}
+
+std::optional<WholeMove> SdlRenderer::wholeMove(const rt::DrawCommand& now, const rt::Matrix& was,
+                                                double scaleX, double scaleY, rt::Rect& bounds) {
+    if (!software_ || !now.shape || !(now.alpha > 0) || now.glow) return std::nullopt;
+    const rt::Shape& s = *now.shape;
+    const rt::Matrix toPixels{scaleX, 0, 0, scaleY, 0, 0};
+    const rt::Matrix device = toPixels * now.transform, before = toPixels * was;
+    if (s.kind == rt::ShapeKind::Text) {
+        // The same text in the same place in its box, only the box moved.
+        TextLayout layout;
+        if (!layoutText(now, device, layout)) return std::nullopt;
+        rt::Point corners[4], cornersBefore[4];
+        placeLayout(layout, device, corners);
+        placeLayout(layout, before, cornersBefore);
+        if (!oneToOne(layout.tex, corners) || !oneToOne(layout.tex, cornersBefore)) {
+            return std::nullopt;
+        }
+        bounds = reached({corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+        return WholeMove{static_cast<int>(corners[0].x - cornersBefore[0].x),
+                         static_cast<int>(corners[0].y - cornersBefore[0].y)};
+    }
+    const ShapeMesh* mesh = meshFor(s, device);
+    if (!mesh) return std::nullopt;
+    const bool upright = std::abs(device.b) < 1e-12 && std::abs(device.c) < 1e-12;
+    const bool fillRects = upright && mesh->fillRect;
+    const bool strokeRects = upright && !mesh->strokeRects.empty();
+    // Every whole-pixel corner the shape is drawn from, moved alike: flat colour is filled
+    // from them, and SDL's rasteriser takes anti-aliased triangles over them in whole pixels.
+    std::optional<WholeMove> by;
+    const auto alike = [&](rt::Point at, rt::Point wasAt) {
+        const rt::Point a = pixel(at), b = pixel(wasAt);
+        const WholeMove step{static_cast<int>(a.x - b.x), static_cast<int>(a.y - b.y)};
+        if (!by) by = step;
+        return *by == step;
+    };
+    const auto rectsAlike = [&](const rt::Rect& r) {
+        const rt::Rect a = device.apply(r), b = before.apply(r);
+        return alike({a.left, a.top}, {b.left, b.top}) &&
+               alike({a.right, a.bottom}, {b.right, b.bottom});
+    };
+    const auto meshAlike = [&](const Mesh& m) {
+        return std::all_of(m.points.begin(), m.points.end(), [&](const rt::Point& p) {
+            return alike(device.apply(p), before.apply(p));
+        });
+    };
+    if (!mesh->fill.empty() && !(fillRects ? rectsAlike(*mesh->fillRect) : meshAlike(mesh->fill))) {
+        return std::nullopt;
+    }
+    if (!mesh->stroke.empty() &&
+        !(strokeRects ? std::all_of(mesh->strokeRects.begin(), mesh->strokeRects.end(), rectsAlike)
+                      : meshAlike(mesh->stroke))) {
+        return std::nullopt;
+    }
+    if (by) bounds = reached(device.apply(mesh->bounds));
+    return by;
 }
 
 bool SdlRenderer::hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX,
@@ -290,8 +380,8 @@ void SdlRenderer::addGlow(const rt::DrawCommand& cmd, double scaleX, double scal
     emit(mesh_, rt::Matrix{scaleX, 0, 0, scaleY, 0, 0}, kGlowColor, alpha * kGlowAlpha);
 }
 
-bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device,
-                            TextCache::Texture& tex, rt::Point (&corners)[4]) {
+bool SdlRenderer::layoutText(const rt::DrawCommand& cmd, const rt::Matrix& device,
+                             TextLayout& out) {
     const rt::Shape& s = *cmd.shape;
     const std::string& str = cmd.text ? *cmd.text : s.text;
     if (str.empty() || !(s.textSize > 0)) return false;
@@ -310,36 +400,52 @@ bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device
         sizes_.renderPx({str, s.bold, static_cast<int>(s.align), rgb}, exactPx, ownScale);
     const bool exactSize = px == TextSizes::exact(exactPx);
     // Text drawn at its own size on the software renderer's surface may be stamped there.
-    tex = text_.get(str, px, s.bold, s.align, ink, software_ && exactSize);
-    if (!tex.texture) return false;
+    out.tex = text_.get(str, px, s.bold, s.align, ink, software_ && exactSize);
+    if (!out.tex.texture) return false;
+    out.texelPerPixel = exactSize && std::abs(kx - ky) <= 1e-6 * ky;
 
     // The texture's size in shape units, placed in the box.
     const double unitsPerPx = s.textSize / px;
-    const double w = tex.width * unitsPerPx;
-    const double h = tex.height * unitsPerPx;
+    const double w = out.tex.width * unitsPerPx;
+    const double h = out.tex.height * unitsPerPx;
     const double boxH = s.h > 0 ? s.h : 1.3 * s.textSize;
     double x = s.x;
     if (s.align == rt::TextAlign::Center) x += (s.w - w) / 2;
     if (s.align == rt::TextAlign::Right) x += s.w - w;
     const double y = s.y + (boxH - h) / 2;
+    out.box = {x, y, x + w, y + h};
+    return true;
+}
 
-    corners[0] = device.apply(rt::Point{x, y});
-    corners[1] = device.apply(rt::Point{x + w, y});
-    corners[2] = device.apply(rt::Point{x + w, y + h});
-    corners[3] = device.apply(rt::Point{x, y + h});
+void SdlRenderer::placeLayout(const TextLayout& layout, const rt::Matrix& device,
+                              rt::Point (&corners)[4]) {
+    const rt::Rect& b = layout.box;
+    corners[0] = device.apply(rt::Point{b.left, b.top});
+    corners[1] = device.apply(rt::Point{b.right, b.top});
+    corners[2] = device.apply(rt::Point{b.right, b.bottom});
+    corners[3] = device.apply(rt::Point{b.left, b.bottom});
     const bool upright =
         std::abs(device.b) < 1e-9 && std::abs(device.c) < 1e-9 && device.a > 0 && device.d > 0;
     if (upright) {
         // Whole pixels, one texel each where we can: crisp.
         const double left = std::round(corners[0].x), top = std::round(corners[0].y);
-        const bool exact = exactSize && std::abs(kx - ky) <= 1e-6 * ky;
-        const double pw = exact ? tex.width : std::round(corners[1].x - corners[0].x);
-        const double ph = exact ? tex.height : std::round(corners[3].y - corners[0].y);
+        const double pw =
+            layout.texelPerPixel ? layout.tex.width : std::round(corners[1].x - corners[0].x);
+        const double ph =
+            layout.texelPerPixel ? layout.tex.height : std::round(corners[3].y - corners[0].y);
         corners[0] = {left, top};
         corners[1] = {left + pw, top};
         corners[2] = {left + pw, top + ph};
         corners[3] = {left, top + ph};
     }
+}
+
+bool SdlRenderer::placeText(const rt::DrawCommand& cmd, const rt::Matrix& device,
+                            TextCache::Texture& tex, rt::Point (&corners)[4]) {
+    TextLayout layout;
+    if (!layoutText(cmd, device, layout)) return false;
+    placeLayout(layout, device, corners);
+    tex = layout.tex;
     return true;
 }
 
@@ -352,10 +458,7 @@ void SdlRenderer::addText(const rt::DrawCommand& cmd, const rt::Matrix& device) 
     const std::uint8_t alpha = channel(color.a * cmd.alpha);
     if (alpha == 0) return;
     auto& batches = geometry_.batches;
-    const bool oneToOne = corners[0].y == corners[1].y && corners[0].x == corners[3].x &&
-                          corners[1].x - corners[0].x == tex.width &&
-                          corners[3].y - corners[0].y == tex.height;
-    if (geometry_.blendInto && tex.coverage && oneToOne) {
+    if (geometry_.blendInto && tex.coverage && oneToOne(tex, corners)) {
         if (batches.empty() || batches.back().stampCount == 0) {
             Geometry::Batch batch;
             batch.firstStamp = static_cast<int>(geometry_.stamps.size());

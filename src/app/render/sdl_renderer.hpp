@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "app/render/frame_damage.hpp"
 #include "app/render/kept_spans.hpp"
 #include "app/render/pixel_round.hpp"
 #include "app/render/shape_meshes.hpp"
@@ -103,6 +105,18 @@ class SdlRenderer {
     // beneath (empty ones where there are none): an opaque upright box, all of it, or with
     // rounded corners the two bands across and down that leave the corners out.
     std::array<rt::Rect, 2> opaqueAreas(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+    // The larger of opaqueAreas().
+    rt::Rect cover(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+    // The part of that the command paints in its one fill colour: less where its stroke is
+    // drawn over it; empty with a glow.
+    rt::Rect plainArea(const rt::DrawCommand& cmd, double scaleX, double scaleY);
+    // Whether `now`, which only moved from where the transform `was` placed it, draws the very
+    // same pixels as there moved by whole pixels, and how far: on the software renderer, text
+    // copied one texel a pixel and shapes whose corners, rounded to whole pixels, all moved
+    // alike. None for whatever else (glow, scaled text) or where the corners moved apart.
+    // Where it does, `bounds` becomes its pixelBounds().
+    std::optional<WholeMove> wholeMove(const rt::DrawCommand& now, const rt::Matrix& was,
+                                       double scaleX, double scaleY, rt::Rect& bounds);
     // Whether the command paints every pixel of `area` (output pixels) so: one of those
     // rectangles holds all of it.
     bool hides(const rt::DrawCommand& cmd, const SDL_Rect& area, double scaleX, double scaleY);
@@ -121,6 +135,17 @@ class SdlRenderer {
                   double scaleY);
     void addGlow(const rt::DrawCommand& cmd, double scaleX, double scaleY, double alpha);
     void addText(const rt::DrawCommand& cmd, const rt::Matrix& device);
+    // What a text shows, and its quad in shape units.
+    struct TextLayout {
+        TextCache::Texture tex;
+        rt::Rect box;
+        bool texelPerPixel = false;  // rendered at its size on screen, not stretched
+    };
+    // False when the text is not drawn.
+    bool layoutText(const rt::DrawCommand& cmd, const rt::Matrix& device, TextLayout& out);
+    // The corners of the quad in output pixels; whole pixels where it is upright.
+    static void placeLayout(const TextLayout& layout, const rt::Matrix& device,
+                            rt::Point (&corners)[4]);
     // The text's texture and the corners of its quad in output pixels; false when not drawn.
     bool placeText(const rt::DrawCommand& cmd, const rt::Matrix& device, TextCache::Texture& tex,
                    rt::Point (&corners)[4]);
