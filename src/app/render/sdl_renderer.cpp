@@ -266,9 +266,11 @@ std::optional<WholeMove> SdlRenderer::wholeMove(const rt::DrawCommand& now, cons
     const rt::Matrix toPixels{scaleX, 0, 0, scaleY, 0, 0};
     const rt::Matrix device = toPixels * now.transform, before = toPixels * was;
     if (s.kind == rt::ShapeKind::Text) {
-        // The same text in the same place in its box, only the box moved.
+        // The same text in the same place in its box, only the box moved. Text shown at a scale
+        // not its own may have been rendered at another size last frame (TextSizes).
+        const bool ownScale = std::abs(std::hypot(now.transform.c, now.transform.d) - 1) < 1e-9;
         TextLayout layout;
-        if (!layoutText(now, device, layout)) return std::nullopt;
+        if (!ownScale || !layoutText(now, device, layout)) return std::nullopt;
         rt::Point corners[4], cornersBefore[4];
         placeLayout(layout, device, corners);
         placeLayout(layout, before, cornersBefore);
