@@ -187,6 +187,7 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
     byHash_.clear();
     bool hashed = false;
     kept_.assign(oldEnd - head, 0);
+    changed_.assign(m, 0);
     middleBounds_.resize(m);
     middleCovers_.resize(m);
     budget_ = kCutBudget;
@@ -253,6 +254,7 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
         }
         middleBounds_[k] = pixels.bounds(cmd);
         middleCovers_[k] = pixels.cover(cmd);
+        changed_[k] = 1;
         addUncovered(middleBounds_[k], 0, output);
     }
     if (!moved_.empty()) shiftMoves(list, output, pixels);
@@ -275,6 +277,7 @@ void FrameDamage::damageMoves(std::size_t from, const rt::Rect& output) {
     for (std::size_t j = from; j < moved_.size(); ++j) {
         const std::size_t k = moved_[j].k;
         kept_[k] = 0;  // its old place damages with the others
+        changed_[k] = 1;
         addUncovered(middleBounds_[k], 0, output);
     }
     moved_.resize(from);
@@ -366,9 +369,14 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
     addUncovered({reach.left, target.bottom, reach.right, reach.bottom}, 0, output);
     addUncovered({reach.left, target.top, target.left, target.bottom}, 0, output);
     addUncovered({target.right, target.top, reach.right, target.bottom}, 0, output);
+    // (A changed command is painted where it draws and drew already: only where its old
+    // pixels were moved to is new.)
+    const auto movedInto = [&](const rt::Rect& r) {
+        addUncovered(intersection(movedBy(r, by), target), 0, output);
+    };
     const auto over = [&](const rt::Rect& r) {
         addUncovered(intersection(r, target), 0, output);
-        addUncovered(intersection(movedBy(r, by), target), 0, output);
+        movedInto(r);
     };
     for (std::size_t i = box + 1; i < head; ++i) over(bounds_[i]);
     for (std::size_t k = 0, j = 0; k < middle_.size(); ++k) {
@@ -376,12 +384,13 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
             ++j;
             continue;
         }
-        over(middleBounds_[k]);
+        if (!changed_[k]) over(middleBounds_[k]);
     }
     const std::size_t oldEnd = last_.size() - tail_;
-    for (std::size_t i = head; i < last_.size(); ++i) {
-        if (i >= oldEnd || !kept_[i - head]) over(bounds_[i]);
+    for (std::size_t i = head; i < oldEnd; ++i) {
+        if (!kept_[i - head]) movedInto(bounds_[i]);
     }
+    for (std::size_t i = oldEnd; i < last_.size(); ++i) over(bounds_[i]);
 }
 
 std::optional<rt::Rect> FrameDamage::unseenMove(std::size_t k, const rt::Rect& output,

@@ -148,7 +148,8 @@ class FrameDamage {
     std::vector<rt::Rect> tailCovers_;  // this frame's: what the unchanged tail hides
     // Scratch of diff(): the old middle's commands by hash, and which of them are kept.
     std::vector<std::pair<std::size_t, std::size_t>> byHash_;
-    std::vector<char> kept_;  // of the old middle: 1 kept, 2 moved by whole pixels
+    std::vector<char> kept_;     // of the old middle: 1 kept, 2 moved by whole pixels
+    std::vector<char> changed_;  // of the middle: damaged where it draws
     // Scratch of diff(): the commands of the middle that moved by whole pixels.
     struct Moved {
         std::size_t k = 0;  // in the middle

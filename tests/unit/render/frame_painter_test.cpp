@@ -63,6 +63,7 @@ class ScrollingPage {
         shapes_.push_back(bent);
         shapes_.push_back(box(250, 220, 90, 24, Color{90, 90, 90, 255}, 5));  // a pinned note
         shapes_.push_back(box(0, 0, 40, 40, Color{0, 120, 0, 160}));          // a translucent mark
+        shapes_.push_back(box(90, 380, 220, 30, Color{255, 255, 255, 110}));  // a fixed shade
         shapes_.push_back(box(0, 0, 800, 80, Color{30, 60, 90, 255}));
         shapes_.push_back(box(0, 479, 800, 21, Color{30, 60, 90, 255}));
     }
@@ -70,7 +71,7 @@ class ScrollingPage {
     // The list with the page scrolled `by` units up and the badge on it `aside` units down.
     const rt::DrawList& at(double by, double aside) {
         list_.clear();
-        const std::size_t lines = shapes_.size() - 8;
+        const std::size_t lines = shapes_.size() - 9;
         for (std::size_t i = 0; i < shapes_.size(); ++i) {
             Matrix m;
             if (i >= 4 && i < lines + 4) m = Matrix::compose(0, 100 + 40.0 * (i - 4) - by, 1, 1, 0);
@@ -108,10 +109,10 @@ class PaintedPage : public ::testing::Test {
 
 TEST_F(PaintedPage, ScrollingOverAKeptBoxLooksAsDrawnWhole) {
     // Quickly, slowly, standing, and back: the lines land on fractions of pixels, and where
-    // they move by whole pixels alike their pixels are moved. Meanwhile the mark over them
-    // moves across faster, a note is pinned over them, and the badge on the page,
-    // beneath all that moves, moves a little now and then: what is kept of the picture beneath is
-    // mended.
+    // they move by whole pixels alike their pixels are moved. Meanwhile the mark over them moves
+    // across faster, a note is pinned over them, a shade lies over their foot, and the badge on
+    // the page, beneath all that moves, moves a little now and then: what is kept of the picture
+    // beneath is mended.
     double by = 0, aside = 0;
     for (int frame = 0; frame < 70; ++frame) {
         by += frame < 20 ? 13.37 : frame < 30 ? 0.6 : frame < 35 ? 0 : -9.1;
