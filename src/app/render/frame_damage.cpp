@@ -312,7 +312,7 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
     rt::Rect shifted;
     std::size_t box = head;
     for (std::size_t i = head; i > 0; --i) {
-        if (!bounds_[i - 1].intersects(reach)) continue;
+        if (!covers_[i - 1].intersects(reach)) continue;  // a plain area is part of a cover
         const rt::Rect plain = intersection(pixels.plainArea(list[i - 1]), reach);
         if (area(plain) > area(shifted)) box = i - 1, shifted = plain;
         if (area(plain) >= kMostOf * area(reach)) break;
