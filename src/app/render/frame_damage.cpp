@@ -273,6 +273,18 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
     }
 }
 
+void FrameDamage::addAround(const rt::Rect& r, const rt::Rect& hole, const rt::Rect& output) {
+    if (!r.intersects(hole)) {
+        addUncovered(r, 0, output);
+        return;
+    }
+    const double top = std::max(r.top, hole.top), bottom = std::min(r.bottom, hole.bottom);
+    addUncovered({r.left, r.top, r.right, hole.top}, 0, output);
+    addUncovered({r.left, hole.bottom, r.right, r.bottom}, 0, output);
+    addUncovered({r.left, top, hole.left, bottom}, 0, output);
+    addUncovered({hole.right, top, r.right, bottom}, 0, output);
+}
+
 void FrameDamage::damageMoves(std::size_t from, const rt::Rect& output) {
     for (std::size_t j = from; j < moved_.size(); ++j) {
         const std::size_t k = moved_[j].k;
@@ -336,17 +348,21 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
         return;
     }
     shift_ = Shift{target, by, {}};
-    // The rows where what moved is or was: elsewhere the box shows, before and after.
+    // The rows where what moved is or was: elsewhere the box shows, before and after, or what
+    // is painted again.
     const auto top = static_cast<int>(target.top);
     rowsMoved_.assign(static_cast<std::size_t>(target.height()), 0);
+    const auto mark = [&](const rt::Rect& b) {
+        const rt::Rect r = intersection(b, target);
+        if (r.empty()) return;
+        std::fill(rowsMoved_.begin() + (static_cast<int>(r.top) - top),
+                  rowsMoved_.begin() + (static_cast<int>(r.bottom) - top), 1);
+    };
     for (const Moved& m : moved_) {
-        for (const rt::Rect& b : {bounds_[head + m.k], middleBounds_[m.k]}) {
-            const rt::Rect r = intersection(b, target);
-            if (r.empty()) continue;
-            std::fill(rowsMoved_.begin() + (static_cast<int>(r.top) - top),
-                      rowsMoved_.begin() + (static_cast<int>(r.bottom) - top), 1);
-        }
+        mark(bounds_[head + m.k]);
+        mark(middleBounds_[m.k]);
     }
+    const std::size_t oldEnd = last_.size() - tail_;
     for (auto row = rowsMoved_.begin(); row != rowsMoved_.end();) {
         const auto first = std::find(row, rowsMoved_.end(), 1);
         // Bands a few rows apart are moved as one.
@@ -365,10 +381,7 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
     }
     // Around it the moved commands are painted; within it, whatever else draws there now or
     // drew where its pixels come from.
-    addUncovered({reach.left, reach.top, reach.right, target.top}, 0, output);
-    addUncovered({reach.left, target.bottom, reach.right, reach.bottom}, 0, output);
-    addUncovered({reach.left, target.top, target.left, target.bottom}, 0, output);
-    addUncovered({target.right, target.top, reach.right, target.bottom}, 0, output);
+    addAround(reach, target, output);
     // (A changed command is painted where it draws and drew already: only where its old
     // pixels were moved to is new.)
     const auto movedInto = [&](const rt::Rect& r) {
@@ -386,11 +399,12 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
         }
         if (!changed_[k]) over(middleBounds_[k]);
     }
-    const std::size_t oldEnd = last_.size() - tail_;
     for (std::size_t i = head; i < oldEnd; ++i) {
         if (!kept_[i - head]) movedInto(bounds_[i]);
     }
     for (std::size_t i = oldEnd; i < last_.size(); ++i) over(bounds_[i]);
+    // An opaque command of the tail hides changes beneath it, but not pixels moved over it.
+    for (const rt::Rect& c : tailCovers_) damage_.add(intersection(c, target), output);
 }
 
 std::optional<rt::Rect> FrameDamage::unseenMove(std::size_t k, const rt::Rect& output,

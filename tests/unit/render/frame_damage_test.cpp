@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -45,9 +46,23 @@ class Boxes final : public render::CommandPixels {
         return {b.left + shift.x - 1, b.top + shift.y - 1, b.right + shift.x + 1,
                 b.bottom + shift.y + 1};
     }
+    // Once told so, boxes moved by whole pixels draw what they drew moved, and an opaque one
+    // is one plain colour.
+    void drawWhole() { whole_ = true; }
+    std::optional<render::WholeMove> wholeMove(const DrawCommand& now, const Matrix& was,
+                                               Rect& bounds) override {
+        const double dx = now.transform.tx - was.tx, dy = now.transform.ty - was.ty;
+        if (!whole_ || dx != std::round(dx) || dy != std::round(dy)) return std::nullopt;
+        bounds = boundsOf(now);
+        return render::WholeMove{static_cast<int>(dx), static_cast<int>(dy)};
+    }
+    Rect plainArea(const DrawCommand& c) override {
+        return whole_ && opaque(c) ? boundsOf(c) : Rect{};
+    }
 
   private:
     std::deque<Shape> shapes_;
+    bool whole_ = false;
 };
 
 double coveredArea(const std::vector<Rect>& rects) {
@@ -250,6 +265,92 @@ TEST_F(FrameDamageTest, DamageHoldsEveryChangedPixelAndKeptBoundsStayTrue) {
         list = std::move(next);
         shown = now;
     }
+}
+
+// A page of boxes scrolling over a plain ground by whole pixels, beside boxes that move their
+// own ways, fade, or stay over them: where the damage moves pixels, moving them as it says and
+// repainting what it says makes the new picture.
+TEST_F(FrameDamageTest, MovedPixelsAndTheDamageMakeTheNewPicture) {
+    constexpr int kW = 160, kH = 120;
+    const Rect output = Rect::fromBox(0, 0, kW, kH);
+    boxes.drawWhole();
+    damage.allowShifts(true);
+    const Shape* ground = boxes.add({}, 140, 100, true);
+    const Shape* line = boxes.add({}, 90, 6);
+    const Shape* other = boxes.add({}, 12, 9);
+    const Shape* note = boxes.add({}, 30, 8, true);
+    // What a pixel shows: a plain box its colour; any other what of it lies there.
+    const auto picture = [&](const DrawList& list) {
+        std::vector<std::uint64_t> px(static_cast<std::size_t>(kW * kH), 0);
+        for (const DrawCommand& c : list) {
+            const Rect b = Boxes::boundsOf(c);
+            const bool plain = c.shape == ground;
+            for (int y = std::max(0, static_cast<int>(b.top));
+                 y < std::min(kH, static_cast<int>(b.bottom)); ++y) {
+                for (int x = std::max(0, static_cast<int>(b.left));
+                     x < std::min(kW, static_cast<int>(b.right)); ++x) {
+                    const std::uint64_t mark =
+                        reinterpret_cast<std::uintptr_t>(c.shape) * 31 +
+                        (plain ? 0
+                               : static_cast<std::uint64_t>((x - c.transform.tx) * 977 +
+                                                            (y - c.transform.ty))) +
+                        (c.alpha == 1 ? 0 : 0x5bd1e995ULL);
+                    std::uint64_t& p = px[static_cast<std::size_t>(y * kW + x)];
+                    p = Boxes::opaque(c) ? mark : p * 0x100000001b3ULL ^ mark;
+                }
+            }
+        }
+        return px;
+    };
+    std::mt19937 random(7);
+    const auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    double scroll = 0, otherX = 20, otherY = 40;
+    const auto page = [&](double fadeLine) {
+        DrawList list{Boxes::at(ground, 10, 10)};
+        for (int i = 0; i < 12; ++i) {
+            list.push_back(Boxes::at(line, 20, 14 + 11 * i + scroll));
+            if (i == fadeLine) list.back().alpha = 0.5;
+        }
+        list.push_back(Boxes::at(other, otherX, otherY));
+        list.push_back(Boxes::at(note, 100, 70));
+        return list;
+    };
+    DrawList list = page(-1);
+    damage.update(list, output, boxes);
+    std::vector<std::uint64_t> shown = picture(list);
+    int shifts = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        scroll += frame % 40 < 20 ? -(1 + roll(6)) : 1 + roll(6);
+        if (roll(2) == 0) otherX += roll(9) - 4, otherY += roll(9) - 4;
+        const DrawList next = page(roll(4) == 0 ? roll(12) : -1);
+        const auto& rects = damage.update(next, output, boxes);
+        std::vector<std::uint64_t> moved = shown;
+        if (const auto& shift = damage.shift()) {
+            ++shifts;
+            for (const Rect& band : shift->rows) {
+                for (int y = static_cast<int>(band.top); y < static_cast<int>(band.bottom); ++y) {
+                    for (int x = static_cast<int>(band.left); x < static_cast<int>(band.right);
+                         ++x) {
+                        moved[static_cast<std::size_t>(y * kW + x)] =
+                            shown[static_cast<std::size_t>((y - shift->by.dy) * kW + x -
+                                                           shift->by.dx)];
+                    }
+                }
+            }
+        }
+        const std::vector<std::uint64_t> now = picture(next);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const auto at = static_cast<std::size_t>(y * kW + x);
+                if (now[at] == moved[at]) continue;
+                ASSERT_TRUE(covers(rects, Rect::fromBox(x, y, 1, 1)))
+                    << "frame " << frame << ", pixel " << x << "," << y;
+            }
+        }
+        list = next;
+        shown = now;
+    }
+    EXPECT_GE(shifts, 20);  // most frames but those where the mover or a fade is in the way
 }
 
 }  // namespace
