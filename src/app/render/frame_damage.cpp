@@ -47,11 +47,35 @@ constexpr double kMinShiftPx = 64 * 64;
 constexpr std::ptrdiff_t kBandGap = 4;
 // A plain box beneath what moved that shows behind this share of it is taken for its ground.
 constexpr double kMostOf = 0.5;
+// Pixels to move of which this share is painted over anyway are painted instead.
+constexpr double kRepaintedShare = 0.5;
 
 // Two rectangles are painted as one when that paints little more than the two would.
 bool worthUniting(const rt::Rect& a, const rt::Rect& b) {
     constexpr double kSlackPx = 64 * 64;
     return a.intersects(b) || area(unite(a, b)) <= 1.25 * (area(a) + area(b)) + kSlackPx;
+}
+
+// The bands of `area` (whole pixels) across its marked rows, one for rows a few apart.
+std::vector<rt::Rect> bandsOf(const std::vector<char>& marked, const rt::Rect& area) {
+    std::vector<rt::Rect> bands;
+    const auto end = marked.end();
+    for (auto row = marked.begin(); row != end;) {
+        const auto first = std::find(row, end, 1);
+        auto last = std::find(first, end, 0);
+        while (last != end) {
+            const auto near = std::min(last + kBandGap, end);
+            const auto next = std::find(last, near, 1);
+            if (next == near) break;
+            last = std::find(next, end, 0);
+        }
+        if (first != last) {
+            bands.push_back({area.left, area.top + static_cast<double>(first - marked.begin()),
+                             area.right, area.top + static_cast<double>(last - marked.begin())});
+        }
+        row = last;
+    }
+    return bands;
 }
 
 rt::Rect movedBy(const rt::Rect& r, WholeMove by) {
@@ -265,7 +289,7 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
     if (shift_) {
         double repainted = 0;
         for (const rt::Rect& r : damage_.rects()) repainted += area(intersection(r, shift_->area));
-        if (repainted >= kMostOf * area(shift_->area)) {
+        if (repainted >= kRepaintedShare * area(shift_->area)) {
             for (const Moved& gone : moved_) addUncovered(bounds_[head + gone.k], 0, output);
             damageMoves(0, output);
             shift_.reset();
@@ -363,22 +387,7 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
         mark(middleBounds_[m.k]);
     }
     const std::size_t oldEnd = last_.size() - tail_;
-    for (auto row = rowsMoved_.begin(); row != rowsMoved_.end();) {
-        const auto first = std::find(row, rowsMoved_.end(), 1);
-        // Bands a few rows apart are moved as one.
-        auto last = std::find(first, rowsMoved_.end(), 0);
-        while (last != rowsMoved_.end()) {
-            const auto next = std::find(last, std::min(last + kBandGap, rowsMoved_.end()), 1);
-            if (next == std::min(last + kBandGap, rowsMoved_.end())) break;
-            last = std::find(next, rowsMoved_.end(), 0);
-        }
-        if (first != last) {
-            shift_->rows.push_back(
-                {target.left, static_cast<double>(top + (first - rowsMoved_.begin())), target.right,
-                 static_cast<double>(top + (last - rowsMoved_.begin()))});
-        }
-        row = last;
-    }
+    shift_->rows = bandsOf(rowsMoved_, target);
     // Around it the moved commands are painted; within it, whatever else draws there now or
     // drew where its pixels come from.
     addAround(reach, target, output);
