@@ -268,16 +268,19 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
                 continue;
             }
         }
-        if (whole && shiftsAllowed_) {
+        if (whole) {
             // Its pixels are those it drew, moved.
             middleBounds_[k] = drawn;
             middleCovers_[k] = movedBy(covers_[same], *whole);
-            kept_[same - head] = 2;
-            moved_.push_back({k, *whole});
-            continue;
+            if (shiftsAllowed_) {
+                kept_[same - head] = 2;
+                moved_.push_back({k, *whole});
+                continue;
+            }
+        } else {
+            middleBounds_[k] = pixels.bounds(cmd);
+            middleCovers_[k] = pixels.cover(cmd);
         }
-        middleBounds_[k] = pixels.bounds(cmd);
-        middleCovers_[k] = pixels.cover(cmd);
         changed_[k] = 1;
         addUncovered(middleBounds_[k], 0, output);
     }
@@ -297,16 +300,16 @@ void FrameDamage::diff(const rt::DrawList& list, const rt::Rect& output, Command
     }
 }
 
-void FrameDamage::addAround(const rt::Rect& r, const rt::Rect& hole, const rt::Rect& output) {
-    if (!r.intersects(hole)) {
-        addUncovered(r, 0, output);
-        return;
-    }
+void FrameDamage::addAround(const rt::Rect& r, const rt::Rect& hole, std::size_t firstCover,
+                            const rt::Rect& output) {
+    // Above and below it, then beside it.
     const double top = std::max(r.top, hole.top), bottom = std::min(r.bottom, hole.bottom);
-    addUncovered({r.left, r.top, r.right, hole.top}, 0, output);
-    addUncovered({r.left, hole.bottom, r.right, r.bottom}, 0, output);
-    addUncovered({r.left, top, hole.left, bottom}, 0, output);
-    addUncovered({hole.right, top, r.right, bottom}, 0, output);
+    if (r.top < hole.top) addUncovered({r.left, r.top, r.right, hole.top}, firstCover, output);
+    if (hole.bottom < r.bottom) {
+        addUncovered({r.left, hole.bottom, r.right, r.bottom}, firstCover, output);
+    }
+    if (r.left < hole.left) addUncovered({r.left, top, hole.left, bottom}, firstCover, output);
+    if (hole.right < r.right) addUncovered({hole.right, top, r.right, bottom}, firstCover, output);
 }
 
 void FrameDamage::damageMoves(std::size_t from, const rt::Rect& output) {
@@ -390,7 +393,7 @@ void FrameDamage::shiftMoves(const rt::DrawList& list, const rt::Rect& output,
     shift_->rows = bandsOf(rowsMoved_, target);
     // Around it the moved commands are painted; within it, whatever else draws there now or
     // drew where its pixels come from.
-    addAround(reach, target, output);
+    addAround(reach, target, 0, output);
     // (A changed command is painted where it draws and drew already: only where its old
     // pixels were moved to is new.)
     const auto movedInto = [&](const rt::Rect& r) {
@@ -436,13 +439,9 @@ void FrameDamage::addUncovered(const rt::Rect& r, std::size_t firstCover, const 
         if (!(k.left < r.right && r.left < k.right && k.top < r.bottom && r.top < k.bottom)) {
             continue;
         }
-        // What lies around the cover: above and below it, then beside it.
+        // What lies around the cover.
         --budget_;
-        const double top = std::max(r.top, k.top), bottom = std::min(r.bottom, k.bottom);
-        if (r.top < k.top) addUncovered({r.left, r.top, r.right, k.top}, c + 1, output);
-        if (k.bottom < r.bottom) addUncovered({r.left, k.bottom, r.right, r.bottom}, c + 1, output);
-        if (r.left < k.left) addUncovered({r.left, top, k.left, bottom}, c + 1, output);
-        if (k.right < r.right) addUncovered({k.right, top, r.right, bottom}, c + 1, output);
+        addAround(r, k, c + 1, output);
         return;
     }
     damage_.add(r, output);

@@ -136,8 +136,9 @@ class FrameDamage {
     void shiftMoves(const rt::DrawList& list, const rt::Rect& output, CommandPixels& pixels);
     // Gives the commands up to moved_[from..] the damage of any other change.
     void damageMoves(std::size_t from, const rt::Rect& output);
-    // Adds the parts of `r` around `hole` (all of it where they do not meet).
-    void addAround(const rt::Rect& r, const rt::Rect& hole, const rt::Rect& output);
+    // Adds the parts of `r` around `hole`, which meets it, as addUncovered() does.
+    void addAround(const rt::Rect& r, const rt::Rect& hole, std::size_t firstCover,
+                   const rt::Rect& output);
     // Adds the part of `r` that no cover of the tail from `firstCover` on hides.
     void addUncovered(const rt::Rect& r, std::size_t firstCover, const rt::Rect& output);
     // The last list becomes `list`: its head and tail kept, the middle as described now.
